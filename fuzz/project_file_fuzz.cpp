@@ -1,10 +1,13 @@
-// Project-file loader: header checks, payload decoding and spreading into a store that still
-// holds the previous input's pixels (the stream buffer is kept too, as the allocation of a
-// fresh 1.8 MB buffer for every input would cost more than the loading). The plane with the stream's last set byte, the plane
-// after it and one plane the input picks must hold exactly the stream's pixels; loading
-// clears every plane after the last set byte instead of unpacking it.
+// Project-file loader: header checks, payload decoding and spreading into a store. The plane
+// with the stream's last set byte, the plane after it (loading clears the planes after the
+// last set byte instead of unpacking them) and one plane the input picks must hold exactly
+// the stream's pixels; the decoded stream must save and read back unchanged. The store and
+// the stream buffers are kept between inputs: allocating 1.8 MB for every input would cost
+// more than the loading.
 #include <cstdint>
 #include <cstring>
+#include <span>
+#include <vector>
 
 #include "fuzz_check.h"
 #include "project_file.h"
@@ -39,19 +42,41 @@ int LastSetPlane(const TProjectHeader& header, const std::uint8_t* stream) {
 
 }  // namespace
 
+// The settings a saved file carries over (plane side, capacity and packed length are the
+// writer's own).
+bool SameSettings(const TProjectHeader& a, const TProjectHeader& b) {
+  return a.ByteMode == b.ByteMode && a.Order == b.Order && a.Arrangement == b.Arrangement &&
+         a.AttrChoice == b.AttrChoice && a.Masked == b.Masked && a.Width == b.Width && a.Height == b.Height &&
+         a.FrameCount == b.FrameCount && a.CurrentFrame == b.CurrentFrame;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static TSpriteStore store;
   static std::uint8_t stream[PixelStreamSize];
+  static std::uint8_t again[PixelStreamSize];
   const TProjectStatus file = CheckProjectFile({data, size});
   if (file.Result != TProjectResult::Ok) return 0;
   const TProjectHeader& header = file.Header;
   DecodePixelStream({data, size}, header, stream);
-  SpreadPixelStream(store, stream, header.PlaneSide, header.FrameCapacity);
 
-  const int planes = 2 * MaxFrames;
+  // The checked planes start with every pixel set, so a plane the loader leaves out or
+  // unpacks wrongly shows on this input alone, whatever earlier inputs left in the store.
+  constexpr int planes = 2 * MaxFrames;
   const int last = LastSetPlane(header, stream);
-  if (last >= 0) CheckPlane(store, header, stream, last);
-  if (last + 1 < planes) CheckPlane(store, header, stream, last + 1);
-  CheckPlane(store, header, stream, data[size - 1] % planes);
+  const int checked[] = {last, last + 1, data[size - 1] % planes};
+  for (int p : checked)
+    if (p >= 0 && p < planes) std::memset(store.Plane(p / 2, p % 2 == 1).data(), 1, sizeof(TPlane));
+  SpreadPixelStream(store, stream, header.PlaneSide, header.FrameCapacity);
+  for (int p : checked)
+    if (p >= 0 && p < planes) CheckPlane(store, header, stream, p);
+
+  // The writer packs the decoded stream so that it reads back byte for byte, with the same
+  // settings (an earlier version's stream is simply saved in the current shape).
+  const std::vector<std::uint8_t> saved = BuildProjectFile(std::span<const std::uint8_t, PixelStreamSize>(stream), header);
+  const TProjectStatus reread = CheckProjectFile(saved);
+  FUZZ_CHECK(reread.Result == TProjectResult::Ok && !reread.PreviousVersion);
+  FUZZ_CHECK(SameSettings(reread.Header, header));
+  DecodePixelStream(saved, reread.Header, again);
+  FUZZ_CHECK(std::memcmp(stream, again, PixelStreamSize) == 0);
   return 0;
 }
