@@ -1,0 +1,119 @@
+#include "output_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+  while (!bytes.empty()) {
+    const ssize_t put = write(fd, bytes.data(), bytes.size());
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes = bytes.subspan(std::size_t(put));
+  }
+  return true;
+}
+
+bool SameFile(const struct stat& st, const TFileIdentity& input) {
+  return input.Known && st.st_dev == input.Device && st.st_ino == input.Inode;
+}
+
+// The path the bytes go to: a symbolic link's target, else the path itself.
+bool ResolveTarget(const std::string& path, std::string& target) {
+  struct stat link {};
+  if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+    target = path;
+    return true;
+  }
+  char resolved[PATH_MAX];
+  if (realpath(path.c_str(), resolved) == nullptr) return false;  // a dangling or looping link
+  target = resolved;
+  return true;
+}
+
+std::string DirectoryOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The permissions a new file gets: 0666 less the umask, as open(O_CREAT) would give.
+mode_t NewFileMode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+TWriteStatus WriteInPlace(const std::string& path, std::span<const std::uint8_t> bytes) {
+  // A FIFO without a reader fails here at once instead of waiting.
+  const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return TWriteStatus::CannotWrite;
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  const bool written = WriteAll(fd, bytes);
+  return close(fd) == 0 && written ? TWriteStatus::Ok : TWriteStatus::CannotWrite;
+}
+
+TWriteStatus ReplaceAtomically(const std::string& target, std::span<const std::uint8_t> bytes, mode_t mode) {
+  const std::string directory = DirectoryOf(target);
+  const std::string base = target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
+  std::string temporary = directory + "/." + base + ".XXXXXX";
+  std::vector<char> name(temporary.begin(), temporary.end());
+  name.push_back('\0');
+  const int fd = mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) return TWriteStatus::CannotWrite;
+  temporary = name.data();
+  const bool written = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
+  if (close(fd) != 0 || !written || rename(temporary.c_str(), target.c_str()) != 0) {
+    unlink(temporary.c_str());
+    return TWriteStatus::CannotWrite;
+  }
+  // The new directory entry is made durable too; a failure here leaves the file complete.
+  const int dir = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    fsync(dir);
+    close(dir);
+  }
+  return TWriteStatus::Ok;
+}
+
+}  // namespace
+
+TWriteStatus WriteOutputFile(const std::string& path, std::span<const std::uint8_t> bytes, const TFileIdentity& input) {
+  if (path == "-") {
+    struct stat st {};
+    if (fstat(STDOUT_FILENO, &st) == 0 && SameFile(st, input)) return TWriteStatus::IsInput;
+    return WriteAll(STDOUT_FILENO, bytes) ? TWriteStatus::Ok : TWriteStatus::CannotWrite;
+  }
+  if (path.empty()) return TWriteStatus::CannotWrite;
+  std::string target;
+  if (!ResolveTarget(path, target)) return TWriteStatus::CannotWrite;
+  struct stat st {};
+  if (stat(target.c_str(), &st) != 0) {
+    if (errno != ENOENT) return TWriteStatus::CannotWrite;
+    return ReplaceAtomically(target, bytes, NewFileMode());
+  }
+  if (SameFile(st, input)) return TWriteStatus::IsInput;
+  if (S_ISDIR(st.st_mode)) return TWriteStatus::CannotWrite;
+  if (!S_ISREG(st.st_mode)) return WriteInPlace(target, bytes);
+  // The replaced file keeps its permissions.
+  return ReplaceAtomically(target, bytes, st.st_mode & 07777);
+}
+
+const char* WriteStatusText(TWriteStatus status) {
+  switch (status) {
+    case TWriteStatus::Ok: return "";
+    case TWriteStatus::CannotWrite: return "Can't open this file for writing!";
+    case TWriteStatus::IsInput: return "The output is the input file; nothing was written!";
+  }
+  return "";
+}
