@@ -5,8 +5,9 @@ set -euo pipefail
 packages=(cmake ninja-build g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           fonts-dejavu-core clang libclang-rt-14-dev libspng-dev libgif-dev libcli11-dev
           xa65 cc65 acme 64tass dasm pasmo z80asm sdcc
-          # the desktop checks: validators, the package tools, a virtual X display and its driver
-          desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev
+          # the desktop checks: validators, the package tools (CPack reads the libraries with `file`),
+          # a virtual X display and its driver
+          desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev file
           xvfb xdotool x11-apps python3)
 
 # Only the benchmarks compare with these: `scripts/install-deps.sh --bench` adds them.

@@ -60,6 +60,39 @@ std::vector<TCell> RectangleCells(TCell a, TCell b, TRectangleKind kind) {
 // Scanline fill by columns, the store's contiguous direction: each popped seed grows into the
 // whole run of the target value in its column, which is written at once; the runs of the
 // target value beside it in the neighbouring columns become new seeds.
+namespace {
+
+// The first row above `y` (going up) and the last row below it (going down) that still hold
+// `target`, eight rows at a time while whole words match.
+int RunTop(const std::uint8_t* column, int y, std::uint8_t target) {
+  const std::uint64_t word = 0x0101010101010101ull * target;
+  while (y >= 8) {
+    std::uint64_t w;
+    std::memcpy(&w, column + y - 8, 8);
+    if (w != word) break;
+    y -= 8;
+  }
+  while (y > 0 && column[y - 1] == target) --y;
+  return y;
+}
+
+int RunBottom(const std::uint8_t* column, int y, int height, std::uint8_t target) {
+  const std::uint64_t word = 0x0101010101010101ull * target;
+  while (y + 8 < height) {
+    std::uint64_t w;
+    std::memcpy(&w, column + y + 1, 8);
+    if (w != word) break;
+    y += 8;
+  }
+  while (y < height - 1 && column[y + 1] == target) ++y;
+  return y;
+}
+
+}  // namespace
+
+// A scanline fill along the store's columns: each run of target cells in a column is set with
+// one memset, and the neighbouring columns are searched for target cells beside the run with
+// memchr, one seed per run found there.
 int FloodFill(TPlane& plane, int width, int height, TCell seed, std::uint8_t value) {
   width = std::clamp(width, 0, MaxSide);
   height = std::clamp(height, 0, MaxSide);
@@ -75,18 +108,19 @@ int FloodFill(TPlane& plane, int width, int height, TCell seed, std::uint8_t val
     seeds.pop_back();
     std::uint8_t* column = plane[c.X].data();
     if (column[c.Y] != target) continue;  // reached from another seed meanwhile
-    int top = c.Y, bottom = c.Y;
-    while (top > 0 && column[top - 1] == target) --top;
-    while (bottom < height - 1 && column[bottom + 1] == target) ++bottom;
+    const int top = RunTop(column, c.Y, target);
+    const int bottom = RunBottom(column, c.Y, height, target);
     std::memset(column + top, value, std::size_t(bottom - top + 1));
     changed += bottom - top + 1;
     for (const int nx : {c.X - 1, c.X + 1}) {
       if (nx < 0 || nx >= width) continue;
       const std::uint8_t* next = plane[nx].data();
-      for (int y = top; y <= bottom; ++y) {
-        if (next[y] != target) continue;
+      for (int y = top; y <= bottom;) {
+        const void* found = std::memchr(next + y, target, std::size_t(bottom - y + 1));
+        if (found == nullptr) break;
+        y = int(static_cast<const std::uint8_t*>(found) - next);
         seeds.push_back({nx, y});
-        while (y < bottom && next[y + 1] == target) ++y;
+        y = std::min(RunBottom(next, y, height, target), bottom) + 1;
       }
     }
   }

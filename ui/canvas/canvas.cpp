@@ -348,13 +348,13 @@ void TPaintBox::mousePressEvent(QMouseEvent* event) {
   emit MouseDown(event->button(), event->modifiers(), p.x(), p.y());
 }
 
+// While a button holds the mouse, moves arrive from outside the paint box too. Such a move
+// still reaches the stroke, which draws its line up to the canvas edge, and the shape, which
+// follows it; then the pointer has left.
 void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
-  if (!rect().contains(p)) {
-    emit MouseLeave();
-    return;
-  }
   emit MouseMove(event->modifiers(), p.x(), p.y());
+  if (!rect().contains(p)) emit MouseLeave();
 }
 
 void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {

@@ -33,6 +33,10 @@ int TSpriteEditor::PaneHitTest(int X) {
 // Sets or clears one cell of the plane the stroke started in and queues its repaint. The
 // cells of one stroke join into one step of the history.
 void TSpriteEditor::DrawCell(int x, int y) {
+  if (FStrokeOnMask && !CheckBoxMasked->isChecked()) {  // masking went off under the stroke
+    FDrawing = false;
+    return;
+  }
   Execute(MakeStrokeStep(FStrokeNumber, FCurrentFrame, FStrokeOnMask, x, y, FErasing ? 0 : 1));
   FRedrawQueue.push_back(FStrokeOnMask ? rtMaskCell : rtSpriteCell);
   FRedrawQueue.push_back(x);
@@ -113,8 +117,8 @@ void TSpriteEditor::PaintBoxMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int 
   CommitShape();
 }
 
-// Leaving the paint box ends a stroke. A shape stays at its last cell and follows the pointer
-// again when it comes back with the button still held; the release writes it.
+// Leaving the paint box ends a stroke. A shape stays under way: it follows the pointer, held by
+// the button, outside the paint box too, and the release writes it.
 void TSpriteEditor::PaintBoxMouseLeave() {
   UpdatePosition(false, -1, -1);
   FOnMask = false;

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 
@@ -106,4 +107,13 @@ void SetSettingsToolTips(TSpriteEditor& e) {
          Tr("Exchanges the current frame's picture with the previous or next frame's, and so their blocks of bytes "
             "in the export."));
   // The four frame buttons keep their own hints ("Previous frame", "Move sprite to next frame" ...).
+  SetTip({e.BtnInsertFrame},
+         Tr("Insert frame: a clear frame after this one. Its block of zero bytes (and zero mask bytes) comes next "
+            "in the export, the blocks after it move back by one, and the export grows by one block."));
+  SetTip({e.BtnDuplicateFrame},
+         Tr("Duplicate frame: a copy of this frame after it. Its block repeats this frame's bytes, the blocks after "
+            "it move back by one, and the export grows by one block."));
+  SetTip({e.BtnDeleteFrame},
+         Tr("Delete frame: this frame's block leaves the export, the blocks after it move forward by one, and the "
+            "export shrinks by one block."));
 }

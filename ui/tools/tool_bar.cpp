@@ -127,6 +127,7 @@ void TSpriteEditor::CreateToolBar() {
     action->setCheckable(true);
     action->setShortcut(QKeySequence(i.Key));
     action->setToolTip(QStringLiteral("%1 (%2)").arg(action->text(), action->shortcut().toString(QKeySequence::NativeText)));
+    addAction(action);  // the keys stay on when the tool bar is hidden
     i.Action = action;
     return action;
   };

@@ -54,12 +54,16 @@ class TDrawingToolsTest : public QObject {
   void toolBar();
   void toolKeysWinOverTheFocusedControl_data();
   void toolKeysWinOverTheFocusedControl();
+  void toolKeysWorkWithTheToolBarHidden();
   void quickStrokeHasNoGaps();
+  void quickStrokeOffTheCanvasReachesItsEdge();
+  void maskingOffEndsAStrokeOnTheMask();
   void randomStrokesAgainstTheirLines();
   void shapes_data();
   void shapes();
   void escapeCancelsTheShapeFromAFocusedControl();
   void shapeStaysWhileThePointerIsOutsideAndTheReleaseWritesIt();
+  void shapeFollowsThePointerOutsideThePaintBox();
   void pressOfAnotherButtonOrUndoCancelsTheShape();
   void shapeThatChangesNothingIsNoStep();
   void fill_data();
@@ -191,6 +195,17 @@ void TDrawingToolsTest::toolKeysWinOverTheFocusedControl() {
   QVERIFY(widget->hasFocus());
 }
 
+// The tool bar can be hidden from its context menu; its keys stay.
+void TDrawingToolsTest::toolKeysWorkWithTheToolBarHidden() {
+  E().ToolBarTools->hide();
+  E().SpinEditWidth->setFocus();
+  QTRY_VERIFY(E().SpinEditWidth->hasFocus());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_L);
+  QCOMPARE(E().FTool, dtLine);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
+  QCOMPARE(E().FMirror, mmLeftRight);
+}
+
 // One move from the top-left cell to the bottom-right one, through real mouse events.
 void TDrawingToolsTest::quickStrokeHasNoGaps() {
   QTest::mousePress(Box(), Qt::LeftButton, {}, QPoint(At(0), At(0)));
@@ -204,6 +219,38 @@ void TDrawingToolsTest::quickStrokeHasNoGaps() {
              qPrintable(QString::number(y)));
   QCOMPARE(E().FHistory.Count(), std::size_t(1));
   E().MiUndo->trigger();
+  QVERIFY(Set(false).empty());
+}
+
+// A quick stroke that leaves the paint box draws its line up to the edge of the sprite area
+// before it ends; coming back with the button held draws nothing more.
+void TDrawingToolsTest::quickStrokeOffTheCanvasReachesItsEdge() {
+  QTest::mousePress(Box(), Qt::LeftButton, {}, QPoint(At(5), At(5)));
+  QTest::mouseMove(Box(), QPoint(-30, -30));  // the cell (-3, -3) of the sprite pane
+  QVERIFY(!E().FDrawing);
+  QCOMPARE(Set(false), Clipped(PointsOf(LineCells({5, 5}, {-3, -3}))));
+  QCOMPARE(Set(false).size(), std::size_t(6));
+  QTest::mouseMove(Box(), QPoint(At(8), At(8)));
+  QTest::mouseRelease(Box(), Qt::LeftButton, {}, QPoint(At(8), At(8)));
+  QCOMPARE(Set(false).size(), std::size_t(6));
+  QCOMPARE(E().FHistory.Count(), std::size_t(1));
+  // Off the right edge from the mask pane, with the right button on a set mask.
+  for (int x = 0; x < 12; ++x) E().FStore.SetPixel(0, true, x, 3, 1);
+  QTest::mousePress(Box(), Qt::RightButton, {}, QPoint(MaskAt(8), At(3)));
+  QTest::mouseMove(Box(), QPoint(Box()->width() + 40, At(3)));
+  QTest::mouseRelease(Box(), Qt::RightButton, {}, QPoint(Box()->width() + 40, At(3)));
+  QCOMPARE(Set(true), Clipped(PointsOf(LineCells({0, 3}, {7, 3}))));
+}
+
+// A stroke on the mask pane stops when masking goes off under it (a key on the focused check
+// box while the button is held): the hidden mask plane is not drawn on.
+void TDrawingToolsTest::maskingOffEndsAStrokeOnTheMask() {
+  E().PaintBoxMouseDown(Qt::LeftButton, {}, MaskAt(1), At(1));
+  QCOMPARE(Set(true), (TPoints{{1, 1}}));
+  E().CheckBoxMasked->setChecked(false);
+  E().PaintBoxMouseMove({}, MaskAt(6), At(1));
+  E().PaintBoxMouseUp(Qt::LeftButton, {}, MaskAt(6), At(1));
+  QCOMPARE(Set(true), (TPoints{{1, 1}}));
   QVERIFY(Set(false).empty());
 }
 
@@ -379,6 +426,24 @@ void TDrawingToolsTest::shapeStaysWhileThePointerIsOutsideAndTheReleaseWritesIt(
   // The release, outside the paint box (the mouse is held by it), ends the line at the edge.
   E().PaintBoxMouseUp(Qt::LeftButton, {}, At(20), At(0));
   QCOMPARE(Set(false), PointsOf(LineCells({0, 0}, {11, 0})));
+}
+
+// Real mouse events: with the button held, a move beyond the paint box moves the shape's far
+// end there, kept inside the sprite area, and what is shown is what the release writes.
+void TDrawingToolsTest::shapeFollowsThePointerOutsideThePaintBox() {
+  Choose(E().TbLine);
+  QTest::mousePress(Box(), Qt::LeftButton, {}, QPoint(At(0), At(2)));
+  QTest::mouseMove(Box(), QPoint(At(5), At(2)));
+  QTest::mouseMove(Box(), QPoint(Box()->width() + 30, At(2)));
+  QVERIFY(E().FShaping);
+  QCOMPARE(PointsOf(E().FShapeOverlay.Cells), PointsOf(LineCells({0, 2}, {11, 2})));
+  const QPoint outside(-40, At(5));  // left of the canvas, three rows down
+  QTest::mouseMove(Box(), outside);
+  QVERIFY(E().FShaping);
+  const TPoints shown = PointsOf(E().FShapeOverlay.Cells);
+  QCOMPARE(shown, PointsOf(LineCells({0, 2}, {0, 5})));
+  QTest::mouseRelease(Box(), Qt::LeftButton, {}, outside);
+  QCOMPARE(Set(false), shown);
 }
 
 void TDrawingToolsTest::pressOfAnotherButtonOrUndoCancelsTheShape() {
