@@ -34,7 +34,10 @@ int main() {
       },
       101);
   ok &= PrintRow("fill of a whole clear 240 x 240 plane (57,600 cells)", clear - reset, base, 0.1);
-  if (changed != PlanePixels) std::printf("unexpected: %d cells filled\n", changed);
+  if (changed != PlanePixels) {  // a wrong fill is a failure, not a figure
+    std::printf("unexpected: %d cells filled\n", changed);
+    return 1;
+  }
 
   // A maze-like plane: 40% set at random; the seed's clear region is large and winding.
   std::mt19937 rng(4);
@@ -51,5 +54,7 @@ int main() {
   std::snprintf(name, sizeof name, "fill of the region around the centre of a 40%% random plane (%d cells)", changed);
   PrintRow(name, noise - reset, base, 0);  // for information: many short spans
   PrintRow("copy of one plane (taken off the rows above)", reset, base, 0);
-  return ok ? 0 : 1;
+  // Like the other benches: a figure above target is marked, not a failure of `make bench`.
+  std::printf("%s\n", ok ? "all within target" : "some figures above target (marked !)");
+  return 0;
 }

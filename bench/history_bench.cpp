@@ -120,5 +120,7 @@ int main() {
   std::printf("\nhistory bytes per step: stroke of 100 cells %zu, plane command on a random plane %zu, "
               "Import of 128 random frames %zu\n",
               strokeBytes, planeBytes, importBytes);
-  return ok ? 0 : 1;
+  // Like the other benches: a figure above target is marked, not a failure of `make bench`.
+  std::printf("%s\n", ok ? "all within target" : "some figures above target (marked !)");
+  return 0;
 }

@@ -28,9 +28,7 @@ TWriteStatus WriteInPlace(const std::string& path, std::span<const std::uint8_t>
 }
 
 TWriteStatus ReplaceAtomically(const std::string& target, std::span<const std::uint8_t> bytes, mode_t mode) {
-  const std::string directory = DirectoryOf(target);
-  const std::string base = NameOf(target);
-  std::string temporary = directory + "/." + base + ".XXXXXX";
+  std::string temporary = TemporaryPattern(target);
   std::vector<char> name(temporary.begin(), temporary.end());
   name.push_back('\0');
   const int fd = mkostemp(name.data(), O_CLOEXEC);

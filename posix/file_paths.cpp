@@ -43,6 +43,12 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+std::string TemporaryPattern(const std::string& target) {
+  constexpr std::size_t LongestName = 255;
+  constexpr std::size_t Around = 1 + 7;  // "." before, ".XXXXXX" after
+  return DirectoryOf(target) + "/." + NameOf(target).substr(0, LongestName - Around) + ".XXXXXX";
+}
+
 mode_t NewFileMode() {
   const mode_t mask = umask(0);
   umask(mask);

@@ -69,5 +69,10 @@ bool ResolveTarget(const std::string& path, std::string& target);
 std::string DirectoryOf(const std::string& path);
 std::string NameOf(const std::string& path);
 
+// The mkstemp pattern of a temporary file beside `target`: "<folder>/.<name>.XXXXXX", the name
+// cut so that the whole stays within the longest name a folder takes (255 bytes), since a
+// target's name may itself be that long.
+std::string TemporaryPattern(const std::string& target);
+
 // The permissions a new file gets: 0666 less the umask, as open(O_CREAT) would give.
 mode_t NewFileMode();

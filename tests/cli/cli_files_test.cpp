@@ -159,6 +159,15 @@ TEST_F(CliFiles, ASuccessfulRunReplacesTheOutputWhole) {
   EXPECT_EQ(RunSprite({"export", Project, "-o", "/dev/null", "--format", "raw"}).Status, 0);
 }
 
+// An output named with 255 bytes, the longest name a folder takes: the temporary file's name
+// is cut to fit beside it.
+TEST_F(CliFiles, AnOutputOfTheLongestNameIsWritten) {
+  const std::string name = std::string(251, 'n') + ".bin";
+  ASSERT_EQ(RunSprite({"export", Project, "-o", Path(name)}).Status, 0);
+  EXPECT_EQ(ReadBytes(Path(name)), ExportFrames(Document->Store, Document->Settings.Format, 24, 24, 8));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{name, "ship.sprite"}));
+}
+
 TEST_F(CliFiles, StandardOutputRedirectedToTheInputIsRefused) {
   // `deduzu-sprite export ship.sprite -o - >> ship.sprite` would read and write one file.
   const pid_t pid = fork();

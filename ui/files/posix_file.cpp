@@ -90,7 +90,7 @@ enum class TOutcome { Written, Failed, WriteInPlace };
 // attributes, nothing is written and the answer is to write in place.
 TOutcome ReplaceAtomically(const std::string& target, const struct stat* old, const TProduceBytes& produce,
                            TSync sync) {
-  std::string temporary = DirectoryOf(target) + "/." + NameOf(target) + ".XXXXXX";
+  std::string temporary = TemporaryPattern(target);
   std::vector<char> name(temporary.begin(), temporary.end());
   name.push_back('\0');
   TDescriptor file(mkostemp(name.data(), O_CLOEXEC));

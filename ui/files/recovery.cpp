@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr char TrailerMagic[4] = {'D', 'Z', 'R', 'V'};
 constexpr qint64 MaxPathBytes = 1 << 16;
 
-QString LockPath(const QString& file) { return file.chopped(int(sizeof(".sprite") - 1)) + QStringLiteral(".lock"); }
+QString Stem(const QString& file) { return file.left(file.lastIndexOf(QLatin1Char('.'))); }
+QString LockPath(const QString& file) { return Stem(file) + QStringLiteral(".lock"); }
 
 // Locks a window's lock file when no living process holds it; a lock of a process that is gone
 // is taken over.
@@ -25,46 +25,58 @@ std::unique_ptr<QLockFile> TakeLock(const QString& path) {
   return lock;
 }
 
+// Removes the recovery file and path file of `id` in `dir`, and the writer's temporary files
+// of both (named ".<name>.XXXXXX").
+void RemoveFilesOf(const QDir& dir, const QString& id) {
+  QFile::remove(dir.filePath(id + QStringLiteral(".sprite")));
+  QFile::remove(dir.filePath(id + QStringLiteral(".path")));
+  for (const QString& temporary : dir.entryList({QLatin1Char('.') + id + QStringLiteral(".sprite.*"),
+                                                 QLatin1Char('.') + id + QStringLiteral(".path.*")},
+                                                QDir::Files | QDir::Hidden))
+    QFile::remove(dir.filePath(temporary));
+}
+
+}  // namespace
+
+QString RecoveryPathFile(const QString& recoveryFile) { return Stem(recoveryFile) + QStringLiteral(".path"); }
+
+namespace {
+
+bool WritePathFile(const QString& recoveryFile, const QString& projectPath) {
+  const QByteArray path = projectPath.toUtf8().left(MaxPathBytes);
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(path.constData());
+  return WriteWholeFile(RecoveryPathFile(recoveryFile), std::span(bytes, std::size_t(path.size())), TSync::None);
+}
+
 }  // namespace
 
 QString DefaultRecoveryFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovery");
 }
 
-std::vector<std::uint8_t> BuildRecoveryFile(std::span<const std::uint8_t> project, const QString& projectPath) {
-  const QByteArray path = projectPath.toUtf8().left(MaxPathBytes);
-  std::vector<std::uint8_t> file(project.begin(), project.end());
-  file.insert(file.end(), path.begin(), path.end());
-  const std::uint32_t length = std::uint32_t(path.size());
-  for (int i = 0; i < 4; ++i) file.push_back(std::uint8_t(length >> (8 * i)));
-  file.insert(file.end(), std::begin(TrailerMagic), std::end(TrailerMagic));
-  return file;
+bool WriteRecoveryFiles(const QString& recoveryFile, const TRecoveredDocument& content) {
+  return WritePathFile(recoveryFile, content.ProjectPath) && WriteWholeFile(recoveryFile, content.Project, TSync::None);
 }
 
 TRecoveredDocument ReadRecoveryFile(const QString& path) {
   TRecoveredDocument recovered;
   QByteArray bytes;
-  if (ReadWholeFile(path, ProjectFileMaxSize + MaxPathBytes + 8, bytes) != TReadResult::Ok || bytes.size() < 8 ||
-      !bytes.endsWith(QByteArray(TrailerMagic, 4)))
-    return recovered;
-  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-  const qsizetype end = bytes.size() - 8;
-  std::uint32_t length = 0;
-  for (int i = 0; i < 4; ++i) length |= std::uint32_t(data[end + i]) << (8 * i);
-  if (length > std::uint32_t(end)) return recovered;
-  const qsizetype projectSize = end - qsizetype(length);
-  const std::span project(data, std::size_t(projectSize));
+  if (ReadWholeFile(path, ProjectFileMaxSize, bytes) != TReadResult::Ok) return recovered;
+  const std::span project(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()));
   const TProjectStatus status = CheckProjectFile(project);
   if (status.Result != TProjectResult::Ok || status.PreviousVersion) return recovered;
   recovered.Project.assign(project.begin(), project.end());
-  recovered.ProjectPath = QString::fromUtf8(bytes.constData() + projectSize, qsizetype(length));
+  QByteArray projectPath;
+  if (ReadWholeFile(RecoveryPathFile(path), MaxPathBytes, projectPath) == TReadResult::Ok)
+    recovered.ProjectPath = QString::fromUtf8(projectPath);
   recovered.Ok = true;
   return recovered;
 }
 
-TRecovery::TRecovery(const QString& folder, std::function<std::vector<std::uint8_t>()> content)
+TRecovery::TRecovery(const QString& folder, std::function<TRecoveredDocument()> content)
     : FFolder(folder), FId(QUuid::createUuid().toString(QUuid::WithoutBraces)), FContent(std::move(content)) {
   QDir().mkpath(FFolder);
+  QFile::setPermissions(FFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   FLock = TakeLock(FFolder + QLatin1Char('/') + FId + QStringLiteral(".lock"));
   FTimer.setSingleShot(true);
   FTimer.setInterval(WriteDelayMs);
@@ -88,15 +100,28 @@ void TRecovery::Changed() {
 void TRecovery::Discard() {
   FTimer.stop();
   QFile::remove(FilePath());
+  QFile::remove(RecoveryPathFile(FilePath()));
+  FWrittenPath.reset();
 }
 
+// The path file is rewritten only when the path changed, and always before the project file:
+// a kill between the two leaves the old document with the new path (or with none), never a
+// new document under the path of the old.
+// Not synced to the disk: the copy guards against the program's end, not the system's, and
+// a sync every two seconds would make the user wait.
 bool TRecovery::WriteNow() {
   FTimer.stop();
   if (!FLock) return false;
   QDir().mkpath(FFolder);
-  // Not synced to the disk: the copy guards against the program's end, not the system's, and
-  // a sync every two seconds would make the user wait.
-  return WriteWholeFile(FilePath(), FContent(), TSync::None);
+  const TRecoveredDocument content = FContent();
+  if (FWrittenPath != content.ProjectPath) {
+    if (!WritePathFile(FilePath(), content.ProjectPath)) {
+      FWrittenPath.reset();
+      return false;
+    }
+    FWrittenPath = content.ProjectPath;
+  }
+  return WriteWholeFile(FilePath(), content.Project, TSync::None);
 }
 
 std::vector<TLeftRecovery> FindLeftRecoveries(const QString& folder) {
@@ -106,15 +131,13 @@ std::vector<TLeftRecovery> FindLeftRecoveries(const QString& folder) {
     auto lock = TakeLock(LockPath(info.filePath()));
     if (lock) left.push_back({info.filePath(), info.lastModified(), std::move(lock)});
   }
+  // A process killed during its very first write leaves a lock and perhaps a path file and
+  // the writer's temporary files, but no recovery file.
   for (const QFileInfo& info : dir.entryInfoList({QStringLiteral("*.lock")}, QDir::Files)) {
-    const QString file = info.filePath().chopped(int(sizeof(".lock") - 1)) + QStringLiteral(".sprite");
-    if (QFileInfo::exists(file)) continue;
+    const QString id = info.completeBaseName();
+    if (QFileInfo::exists(dir.filePath(id + QStringLiteral(".sprite")))) continue;
     if (auto lock = TakeLock(info.filePath())) {
-      // A process killed during its first write leaves the writer's temporary file only.
-      const QString name = QFileInfo(file).fileName();
-      for (const QString& temporary :
-           dir.entryList({QLatin1Char('.') + name + QStringLiteral(".*")}, QDir::Files | QDir::Hidden))
-        QFile::remove(dir.filePath(temporary));
+      RemoveFilesOf(dir, id);
       lock->unlock();  // removes it
     }
   }
@@ -125,11 +148,6 @@ std::vector<TLeftRecovery> FindLeftRecoveries(const QString& folder) {
 
 void RemoveLeftRecovery(TLeftRecovery& left) {
   const QFileInfo info(left.File);
-  QDir dir = info.dir();
-  QFile::remove(left.File);
-  // The writer's temporary files are named ".<name>.XXXXXX".
-  for (const QString& temporary :
-       dir.entryList({QLatin1Char('.') + info.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden))
-    dir.remove(temporary);
+  RemoveFilesOf(info.dir(), info.completeBaseName());
   if (left.Lock) left.Lock->unlock();
 }

@@ -1,10 +1,13 @@
 #pragma once
 // Recovery after a crash: while a window's document has unsaved changes, the window keeps a
 // copy of it in a recovery file of its own, <folder>/<id>.sprite, rewritten at most
-// WriteDelayMs after the first change it does not hold yet. The file is a project file followed
-// by the document's project path, and is replaced atomically, so that a kill at any moment
-// leaves the last copy whole. A lock file beside it, <id>.lock, held while the window lives,
-// tells the file of a running window from one left by a process that is gone.
+// WriteDelayMs after the first change it does not hold yet. The file is a plain project file,
+// which File > Open and deduzu-sprite read as any other; the document's project path lies
+// beside it in <id>.path (UTF-8, empty for an unnamed document). Both are replaced
+// atomically, the path first, so that a kill at any moment leaves the last copy whole and
+// never names a path that another document had. A lock file beside them, <id>.lock, held
+// while the window lives, tells the files of a running window from those left by a process
+// that is gone. The folder is the user's alone (mode 0700): a copy may hold a private project.
 
 #include <QDateTime>
 #include <QLockFile>
@@ -14,31 +17,36 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 // The folder of the recovery files in the user's data folder.
 QString DefaultRecoveryFolder();
 
-// The content of a recovery file: the project file, the project path (UTF-8, may be empty),
-// its length as 4 bytes little-endian, and the 4 bytes "DZRV".
-std::vector<std::uint8_t> BuildRecoveryFile(std::span<const std::uint8_t> project, const QString& projectPath);
-
-// A recovery file read back; Ok only when the trailer is whole and the project file passes
-// CheckProjectFile in the current format.
+// What a recovery file keeps of a document: its project file and its project path.
 struct TRecoveredDocument {
-  bool Ok = false;
+  bool Ok = false;  // when read: the project file passes CheckProjectFile in the current format
   std::vector<std::uint8_t> Project;
   QString ProjectPath;
 };
+
+// The path file beside a recovery file: <id>.path for <id>.sprite.
+QString RecoveryPathFile(const QString& recoveryFile);
+
+// Writes the path file, then the recovery file, each atomically and without a sync; false
+// when either could not be written.
+bool WriteRecoveryFiles(const QString& recoveryFile, const TRecoveredDocument& content);
+
+// Reads a recovery file and its path file; a missing path file gives an empty path.
 TRecoveredDocument ReadRecoveryFile(const QString& path);
 
 class TRecovery : public QObject {
  public:
   static constexpr int WriteDelayMs = 2000;
 
-  // `content` gives the recovery file's bytes of the document as it is now.
-  TRecovery(const QString& folder, std::function<std::vector<std::uint8_t>()> content);
+  // `content` gives the project file and project path of the document as it is now.
+  TRecovery(const QString& folder, std::function<TRecoveredDocument()> content);
   // Changes not written yet are written, so that a window closed in any other way than by
   // the user's leave to lose them keeps them; the lock goes.
   ~TRecovery() override;
@@ -58,7 +66,8 @@ class TRecovery : public QObject {
  private:
   QString FFolder;
   QString FId;
-  std::function<std::vector<std::uint8_t>()> FContent;
+  std::function<TRecoveredDocument()> FContent;
+  std::optional<QString> FWrittenPath;  // what the path file holds, once this window wrote it
   std::unique_ptr<QLockFile> FLock;
   QTimer FTimer;
 };
@@ -75,5 +84,5 @@ struct TLeftRecovery {
 // left without a recovery file are removed on the way.
 std::vector<TLeftRecovery> FindLeftRecoveries(const QString& folder);
 
-// Removes a left recovery file, any temporary file of it, and its lock.
+// Removes a left recovery file, its path file, any temporary file of either, and its lock.
 void RemoveLeftRecovery(TLeftRecovery& left);

@@ -1,6 +1,7 @@
 // The window's recovery file: kept while the document has unsaved changes, offered back at
 // start-up when a process that is gone left one.
 
+#include <QFileInfo>
 #include <span>
 
 #include "exchange/project_document.h"
@@ -9,7 +10,7 @@
 
 void TSpriteEditor::StartRecovery(const QString& folder) {
   FRecovery = std::make_unique<TRecovery>(
-      folder, [this] { return BuildRecoveryFile(BuildDocumentFile(FDocument), FProjectFileName); });
+      folder, [this] { return TRecoveredDocument{true, BuildDocumentFile(FDocument), FProjectFileName}; });
 }
 
 void TSpriteEditor::NoteRecoveryState() {
@@ -23,8 +24,9 @@ void TSpriteEditor::NoteRecoveryState() {
 // Asked once, before a start-up file is opened, about each file left behind, the newest
 // first: Yes loads it as a modified document with the project path it had, and the files not
 // asked about yet stay for the next start; No removes it and goes on with the next. A damaged
-// file is removed without a word. After a recovery the start-up file is not opened, so that
-// it cannot replace the recovered document.
+// file is removed without a word. After a recovery a start-up file of another project is
+// opened as File > Open opens one, after its question about unsaved changes; the start-up
+// file that the recovered document was saved as is not opened: the copy is its newer state.
 void TSpriteEditor::OfferRecovery() {
   if (!FRecovery || FRecovery->Offered) return;
   FRecovery->Offered = true;
@@ -50,7 +52,9 @@ void TSpriteEditor::OfferRecovery() {
     FProjectFileName = recovered.ProjectPath;
     UpdateCaption(FProjectFileName);
     FRedrawQueue.push_back(rtFull);
-    FStartupFileName.clear();
+    if (!FStartupFileName.isEmpty() && !FProjectFileName.isEmpty() &&
+        QFileInfo(FStartupFileName).canonicalFilePath() == QFileInfo(FProjectFileName).canonicalFilePath())
+      FStartupFileName.clear();
     // This window's own copy first, then the old one goes: a crash in between loses nothing.
     FRecovery->WriteNow();
     RemoveLeftRecovery(left);

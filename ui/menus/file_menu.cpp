@@ -87,6 +87,7 @@ void TSpriteEditor::MiOpenClick(QObject*) {
   if (!FStartupFileName.isEmpty()) {
     const QString path = FStartupFileName;
     FStartupFileName.clear();
+    if (!MayReplaceForOpen()) return;  // only after a recovered document
     LoadProject(path);
     return;
   }

@@ -130,6 +130,7 @@ class TFileIdentityTest : public TEditorTestBase {
   void extendedAttributesKept();
   void symbolicLinkIsFollowed();
   void danglingLinkIsRefused();
+  void longestNameIsReplacedAtomically();
   void immutableFolderWithAWritableFile();
   void ordinaryUser_data();
   void ordinaryUser();
@@ -285,6 +286,19 @@ void TFileIdentityTest::danglingLinkIsRefused() {
 }
 
 // No temporary file can be made beside the file, which is written in place.
+// A name of 255 bytes, the longest a folder takes: its temporary file's name is cut to fit,
+// so a new file is written and an old one replaced by a new file, not written over in place.
+void TFileIdentityTest::longestNameIsReplacedAtomically() {
+  const QString target = Path(QString(248, QLatin1Char('n')) + ".sprite");
+  SaveTo(target);
+  QCOMPARE(Listing(FDir->path()), QStringList{QFileInfo(target).fileName()});
+  const ino_t first = Stat(target).st_ino;
+  FillRandom(E().FStore, 8);
+  SaveTo(target);
+  QVERIFY(Stat(target).st_ino != first);
+  QCOMPARE(Listing(FDir->path()), QStringList{QFileInfo(target).fileName()});
+}
+
 void TFileIdentityTest::immutableFolderWithAWritableFile() {
   QVERIFY(QDir(FDir->path()).mkdir("sub"));
   const QString target = Path("sub/ship.sprite");

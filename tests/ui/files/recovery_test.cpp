@@ -51,10 +51,11 @@ std::vector<std::uint8_t> SomeProject(std::uint32_t seed) {
   return BuildDocumentFile(d);
 }
 
-// A recovery file as a process that is gone left it: no lock is held for it.
-QString LeaveRecovery(const QString& dir, const std::vector<std::uint8_t>& bytes, int ageSeconds) {
+// A recovery file and its path file as a process that is gone left them: no lock is held.
+QString LeaveRecovery(const QString& dir, const std::vector<std::uint8_t>& project, const QString& projectPath,
+                      int ageSeconds) {
   const QString path = dir + "/" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".sprite";
-  if (!WriteWholeFile(path, bytes)) return {};
+  if (!WriteRecoveryFiles(path, {true, project, projectPath})) return {};
   QFile file(path);
   file.open(QIODevice::ReadWrite);
   file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime);
@@ -78,6 +79,8 @@ class TRecoveryTest : public TEditorTestBase {
   void offeredAtStartup_data();
   void offeredAtStartup();
   void severalLeftAreAskedNewestFirst();
+  void startupFileAfterARecovery_data();
+  void startupFileAfterARecovery();
   void temporaryOfAFirstWrite_data();
   void temporaryOfAFirstWrite();
 
@@ -113,6 +116,19 @@ void TRecoveryTest::writtenSoonAfterAChange() {
   QVERIFY(read.Ok);
   QCOMPARE(read.Project, BuildDocumentFile(e.FDocument));
   QCOMPARE(read.ProjectPath, Path("ship.sprite"));
+  // A plain project file, which Open reads as any other, in a folder of the user's alone.
+  QByteArray bytes;
+  QCOMPARE(ReadWholeFile(e.FRecovery->FilePath(), ProjectFileMaxSize, bytes), TReadResult::Ok);
+  QCOMPARE(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), BuildDocumentFile(e.FDocument));
+  struct stat folder {};
+  QCOMPARE(::stat(QFile::encodeName(Folder()).constData(), &folder), 0);
+  QCOMPARE(folder.st_mode & 0777, mode_t(0700));
+  TScriptedEditor other;
+  other.Dialogs->Answers = {};
+  other->LoadProject(e.FRecovery->FilePath());
+  QCOMPARE(other->FProjectFileName, e.FRecovery->FilePath());
+  QCOMPARE(BuildDocumentFile(other->FDocument), BuildDocumentFile(e.FDocument));
+  QCOMPARE(other.Dialogs->Unexpected, 0);
 }
 
 // A change every 100 ms does not put the copy off: it is written within two seconds of the
@@ -221,7 +237,6 @@ void TRecoveryTest::offeredAtStartup_data() {
   QTest::addColumn<bool>("answer");      // to the question, when it is asked
   QTest::addColumn<bool>("startup");     // a start-up file is named too
   QTest::newRow("Yes") << "whole" << true << false;
-  QTest::newRow("Yes, with a start-up file") << "whole" << true << true;
   QTest::newRow("No, with a start-up file") << "whole" << false << true;
   QTest::newRow("damaged, with a start-up file") << "damaged" << false << true;
   QTest::newRow("cut short") << "cut" << false << false;
@@ -237,7 +252,7 @@ void TRecoveryTest::offeredAtStartup() {
   const QString projectPath = Path("saved/ship.sprite");
   QVERIFY(QDir().mkpath(Path("saved")));
   const std::vector<std::uint8_t> project = SomeProject(11);
-  std::vector<std::uint8_t> bytes = BuildRecoveryFile(project, projectPath);
+  std::vector<std::uint8_t> bytes = project;
   if (left == "damaged") bytes[5] = 0xFF;  // a plane side out of range
   if (left == "cut") bytes.resize(bytes.size() / 2);
   QString leftFile;
@@ -246,7 +261,7 @@ void TRecoveryTest::offeredAtStartup() {
     QVERIFY(E().FRecovery->WriteNow());
     leftFile = E().FRecovery->FilePath();
   } else {
-    leftFile = LeaveRecovery(Folder(), bytes, 60);
+    leftFile = LeaveRecovery(Folder(), bytes, projectPath, 60);
   }
   const QString startupFile = Path("startup.sprite");
   const std::vector<std::uint8_t> startupProject = SomeProject(12);
@@ -293,9 +308,9 @@ void TRecoveryTest::offeredAtStartup() {
 // files not asked about stay for the next start.
 void TRecoveryTest::severalLeftAreAskedNewestFirst() {
   QVERIFY(QDir().mkpath(Folder()));
-  const QString oldest = LeaveRecovery(Folder(), BuildRecoveryFile(SomeProject(1), Path("a.sprite")), 300);
-  const QString middle = LeaveRecovery(Folder(), BuildRecoveryFile(SomeProject(2), Path("b.sprite")), 200);
-  const QString newest = LeaveRecovery(Folder(), BuildRecoveryFile(SomeProject(3), Path("c.sprite")), 100);
+  const QString oldest = LeaveRecovery(Folder(), SomeProject(1), Path("a.sprite"), 300);
+  const QString middle = LeaveRecovery(Folder(), SomeProject(2), Path("b.sprite"), 200);
+  const QString newest = LeaveRecovery(Folder(), SomeProject(3), Path("c.sprite"), 100);
   TScriptedEditor window;
   window.Dialogs->Answers = {false, true};
   window->StartRecovery(Folder());
@@ -316,8 +331,48 @@ void TRecoveryTest::severalLeftAreAskedNewestFirst() {
   QCOMPARE(window.Dialogs->Shown.size(), std::size_t(2));
 }
 
-// A process killed during its very first write leaves a lock and the writer's temporary file,
-// but no recovery file. Once the process is gone both are removed, and nothing is offered; while
+// Yes to the recovery, with a start-up file named too. The start-up file the recovered
+// document was saved as is not opened: the copy is its newer state. Another start-up file is
+// opened as Open opens one: after the question about unsaved changes, whose No keeps the
+// recovered document.
+void TRecoveryTest::startupFileAfterARecovery_data() {
+  QTest::addColumn<bool>("sameFile");
+  QTest::addColumn<bool>("answer");  // to Open's question, when it is asked
+  QTest::newRow("the recovered project's own file") << true << false;
+  QTest::newRow("another file, No") << false << false;
+  QTest::newRow("another file, Yes") << false << true;
+}
+
+void TRecoveryTest::startupFileAfterARecovery() {
+  QFETCH(bool, sameFile);
+  QFETCH(bool, answer);
+  QVERIFY(QDir().mkpath(Folder()));
+  const QString projectPath = Path("ship.sprite");
+  const std::vector<std::uint8_t> recovered = SomeProject(21), saved = SomeProject(22), other = SomeProject(23);
+  QVERIFY(WriteWholeFile(projectPath, saved));
+  QVERIFY(WriteWholeFile(Path("other.sprite"), other));
+  const QString leftFile = LeaveRecovery(Folder(), recovered, projectPath, 60);
+  TScriptedEditor window;
+  window.Dialogs->Answers = {true, answer};
+  window->StartRecovery(Folder());
+  window->FStartupFileName = sameFile ? Path("./ship.sprite") : Path("other.sprite");
+  window->show();
+  QTRY_VERIFY(window->FRecovery->Offered && window->FStartupFileName.isEmpty());
+  QTest::qWait(20);
+  QStringList expected{"question:Deduzu Sprite Editor"};
+  if (!sameFile) expected << "question:Open sprite project...";
+  QCOMPARE(window.Dialogs->Sequence(), expected);
+  QVERIFY(!QFile::exists(leftFile));
+  const bool opened = !sameFile && answer;
+  QCOMPARE(BuildDocumentFile(window->FDocument), opened ? other : recovered);
+  QCOMPARE(window->FProjectFileName, opened ? Path("other.sprite") : projectPath);
+  QCOMPARE(window->FModified, !opened);
+  window.Dialogs->Answers.clear();
+  QCOMPARE(window.Dialogs->Unexpected, 0);
+}
+
+// A process killed during its very first write leaves a lock, perhaps the path file, and the
+// writer's temporary file, but no recovery file. Once the process is gone both are removed, and nothing is offered; while
 // its window lives, both stay. Another window's temporary is never touched.
 void TRecoveryTest::temporaryOfAFirstWrite_data() {
   QTest::addColumn<bool>("gone");
@@ -332,6 +387,8 @@ void TRecoveryTest::temporaryOfAFirstWrite() {
   const QString lockPath = Folder() + "/" + id + ".lock";
   const QString temporary = Folder() + "/." + id + ".sprite.Ab3xYz";
   const QString otherTemporary = Folder() + "/.other.sprite.Ab3xYz";
+  const QString pathFile = Folder() + "/" + id + ".path";
+  QVERIFY(WriteWholeFile(pathFile, std::vector<std::uint8_t>{'/', 'a'}));
   QVERIFY(WriteWholeFile(temporary, SomeProject(5)));
   QVERIFY(WriteWholeFile(otherTemporary, SomeProject(6)));
 
@@ -357,6 +414,7 @@ void TRecoveryTest::temporaryOfAFirstWrite() {
 
   QVERIFY(FindLeftRecoveries(Folder()).empty());
   QCOMPARE(QFile::exists(temporary), !gone);
+  QCOMPARE(QFile::exists(pathFile), !gone);
   QCOMPARE(QFile::exists(lockPath), !gone);
   QVERIFY(QFile::exists(otherTemporary));
 }
