@@ -57,13 +57,10 @@ std::vector<TCell> RectangleCells(TCell a, TCell b, TRectangleKind kind) {
   return cells;
 }
 
-// Scanline fill by columns, the store's contiguous direction: each popped seed grows into the
-// whole run of the target value in its column, which is written at once; the runs of the
-// target value beside it in the neighbouring columns become new seeds.
 namespace {
 
-// The first row above `y` (going up) and the last row below it (going down) that still hold
-// `target`, eight rows at a time while whole words match.
+// The first row at or above `y`, and the last row at or below it up to `last`, that still
+// hold `target` (row `y` does), eight rows at a time while whole words match.
 int RunTop(const std::uint8_t* column, int y, std::uint8_t target) {
   const std::uint64_t word = 0x0101010101010101ull * target;
   while (y >= 8) {
@@ -76,23 +73,33 @@ int RunTop(const std::uint8_t* column, int y, std::uint8_t target) {
   return y;
 }
 
-int RunBottom(const std::uint8_t* column, int y, int height, std::uint8_t target) {
+int RunEnd(const std::uint8_t* column, int y, int last, std::uint8_t target) {
   const std::uint64_t word = 0x0101010101010101ull * target;
-  while (y + 8 < height) {
+  while (y + 8 <= last) {
     std::uint64_t w;
     std::memcpy(&w, column + y + 1, 8);
     if (w != word) break;
     y += 8;
   }
-  while (y < height - 1 && column[y + 1] == target) ++y;
+  while (y < last && column[y + 1] == target) ++y;
   return y;
+}
+
+// The first row from `y` up to `last` that holds `target`, or last + 1: a few rows one by one
+// (the gaps of a busy plane are short), then memchr for a long gap.
+int NextTarget(const std::uint8_t* column, int y, int last, std::uint8_t target) {
+  for (const int near = std::min(last, y + 7); y <= near; ++y)
+    if (column[y] == target) return y;
+  if (y > last) return y;
+  const void* found = std::memchr(column + y, target, std::size_t(last - y + 1));
+  return found ? int(static_cast<const std::uint8_t*>(found) - column) : last + 1;
 }
 
 }  // namespace
 
-// A scanline fill along the store's columns: each run of target cells in a column is set with
-// one memset, and the neighbouring columns are searched for target cells beside the run with
-// memchr, one seed per run found there.
+// Scanline fill by columns, the store's contiguous direction: each popped seed grows into the
+// whole run of the target value in its column, which is written at once with one memset; the
+// runs of the target value beside it in the neighbouring columns become new seeds.
 int FloodFill(TPlane& plane, int width, int height, TCell seed, std::uint8_t value) {
   width = std::clamp(width, 0, MaxSide);
   height = std::clamp(height, 0, MaxSide);
@@ -109,19 +116,15 @@ int FloodFill(TPlane& plane, int width, int height, TCell seed, std::uint8_t val
     std::uint8_t* column = plane[c.X].data();
     if (column[c.Y] != target) continue;  // reached from another seed meanwhile
     const int top = RunTop(column, c.Y, target);
-    const int bottom = RunBottom(column, c.Y, height, target);
+    const int bottom = RunEnd(column, c.Y, height - 1, target);
     std::memset(column + top, value, std::size_t(bottom - top + 1));
     changed += bottom - top + 1;
     for (const int nx : {c.X - 1, c.X + 1}) {
       if (nx < 0 || nx >= width) continue;
       const std::uint8_t* next = plane[nx].data();
-      for (int y = top; y <= bottom;) {
-        const void* found = std::memchr(next + y, target, std::size_t(bottom - y + 1));
-        if (found == nullptr) break;
-        y = int(static_cast<const std::uint8_t*>(found) - next);
+      for (int y = NextTarget(next, top, bottom, target); y <= bottom;
+           y = NextTarget(next, RunEnd(next, y, bottom, target) + 1, bottom, target))
         seeds.push_back({nx, y});
-        y = std::min(RunBottom(next, y, height, target), bottom) + 1;
-      }
     }
   }
   return changed;

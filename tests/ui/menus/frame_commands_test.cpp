@@ -303,14 +303,14 @@ void TFrameCommandsTest::bothPlanesItemsFollowMasking() {
   for (QAction* a : items) QVERIFY(a->isEnabled());
 }
 
-// With DEDUZU_SHOTS set to a folder: the Frame menu open and the frame panel with the buttons.
+// With DEDUZU_SCREENSHOT_DIR set to a folder: the Frame menu open and the frame panel with the buttons.
 void TFrameCommandsTest::screenshots() {
   ShowActive();
   TSpriteEditor& e = E();
   e.SpinEditTotalFrames->setValue(6);
   e.SliderFrame->setValue(3);
   e.MiCopyFrame->trigger();
-  const QString folder = qEnvironmentVariable("DEDUZU_SHOTS");
+  const QString folder = qEnvironmentVariable("DEDUZU_SCREENSHOT_DIR");
   const QImage panel = e.PanelSettings->grab(QRect(0, 330, 281, 120)).toImage();
   QVERIFY(!panel.isNull());
   e.MenuFrame->popup(e.mapToGlobal(QPoint(60, e.menuBar()->height())));

@@ -622,11 +622,11 @@ void TDrawingToolsTest::mirroredDrawing() {
 }
 
 // The window with the tool bar: a line being dragged, a filled rectangle, a mirrored stroke.
-// Saved to DEDUZU_SHOT_DIR when it is set.
+// Saved to DEDUZU_SCREENSHOT_DIR when it is set.
 void TDrawingToolsTest::screenshots() {
   TSpriteEditor& e = E();
   e.CheckBoxGrid->setChecked(true);
-  const QString dir = qEnvironmentVariable("DEDUZU_SHOT_DIR");
+  const QString dir = qEnvironmentVariable("DEDUZU_SCREENSHOT_DIR");
   auto shot = [&](const char* name) {
     e.ProcessRedrawQueue();
     QApplication::processEvents();
