@@ -46,7 +46,13 @@ std::string NameOf(const std::string& path) {
 std::string TemporaryPattern(const std::string& target) {
   constexpr std::size_t LongestName = 255;
   constexpr std::size_t Around = 1 + 7;  // "." before, ".XXXXXX" after
-  return DirectoryOf(target) + "/." + NameOf(target).substr(0, LongestName - Around) + ".XXXXXX";
+  std::string name = NameOf(target);
+  if (name.size() > LongestName - Around) {
+    std::size_t cut = LongestName - Around;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;  // not inside a UTF-8 character
+    name.resize(cut);
+  }
+  return DirectoryOf(target) + "/." + name + ".XXXXXX";
 }
 
 mode_t NewFileMode() {

@@ -11,6 +11,7 @@
 #include "cli_process.h"
 #include "document/editor_state.h"
 #include "exchange/raw_layout.h"
+#include "file_paths.h"
 
 namespace {
 
@@ -166,6 +167,25 @@ TEST_F(CliFiles, AnOutputOfTheLongestNameIsWritten) {
   ASSERT_EQ(RunSprite({"export", Project, "-o", Path(name)}).Status, 0);
   EXPECT_EQ(ReadBytes(Path(name)), ExportFrames(Document->Store, Document->Settings.Format, 24, 24, 8));
   EXPECT_EQ(Entries(), (std::vector<std::string>{name, "ship.sprite"}));
+}
+
+// The temporary name beside a target: "." + name + ".XXXXXX" within 255 bytes, cut before a
+// UTF-8 character rather than inside it (some file systems refuse a broken name).
+TEST(TemporaryPattern, FitsTheLongestNameAndKeepsCharactersWhole) {
+  const std::string e = "\xC3\xA9";  // é, two bytes
+  struct TCase {
+    std::string Name, Kept;
+  } const cases[] = {
+      {"ship.bin", "ship.bin"},
+      {std::string(247, 'n'), std::string(247, 'n')},
+      {std::string(251, 'n') + ".bin", std::string(247, 'n')},
+      {std::string(246, 'n') + e + e + ".bin", std::string(246, 'n')},
+      {std::string(245, 'n') + e + e + ".bin", std::string(245, 'n') + e},
+  };
+  for (const TCase& c : cases) {
+    EXPECT_EQ(TemporaryPattern("/tmp/out/" + c.Name), "/tmp/out/." + c.Kept + ".XXXXXX") << c.Name.size();
+    EXPECT_EQ(TemporaryPattern(c.Name), "./." + c.Kept + ".XXXXXX");
+  }
 }
 
 TEST_F(CliFiles, StandardOutputRedirectedToTheInputIsRefused) {

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,8 +39,11 @@ class TScriptedDialogs : public TDialogs {
   int Unexpected = 0;
 
   void ShowError(QString text, QString title) override { Shown.push_back({TShown::Error, title, text, {}}); }
+  // Runs while an information box is shown, as events the box's loop processes would.
+  std::function<void()> WhileInformation;
   void ShowInformation(QString text, QString title) override {
     Shown.push_back({TShown::Information, title, text, {}});
+    if (WhileInformation) WhileInformation();
   }
   bool AskYesNo(QString text, QString title) override {
     Shown.push_back({TShown::Question, title, text, {}});

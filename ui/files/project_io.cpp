@@ -51,11 +51,14 @@ void TSpriteEditor::LoadProject(const QString& path) {
         LoadDocumentFile(d, file, std::span<std::uint8_t, PixelStreamSize>(stream));
       },
       status.PreviousVersion);
+  // The path goes with the document at once: the recovery copy, which a timer may write while
+  // the message box below waits, must not name the previous document's file. The title follows
+  // the box.
+  FProjectFileName = path;
   if (status.PreviousVersion)
     FDialogs->ShowInformation(QStringLiteral("This `Deduzu Sprite Project` file was created with previous version of "
                                              "this application.\nYou can save the file in the new format."),
                               OpenTitle);
-  FProjectFileName = path;
   UpdateCaption(FProjectFileName);
   // The pixels changed even where no handler ran.
   FRedrawQueue.push_back(rtFull);

@@ -13,7 +13,11 @@ namespace {
 
 constexpr qint64 MaxPathBytes = 1 << 16;
 
-QString Stem(const QString& file) { return file.left(file.lastIndexOf(QLatin1Char('.'))); }
+// The path without the extension of its file name.
+QString Stem(const QString& file) {
+  const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+  return dot > file.lastIndexOf(QLatin1Char('/')) ? file.left(dot) : file;
+}
 QString LockPath(const QString& file) { return Stem(file) + QStringLiteral(".lock"); }
 
 // Locks a window's lock file when no living process holds it; a lock of a process that is gone
@@ -104,9 +108,9 @@ void TRecovery::Discard() {
   FWrittenPath.reset();
 }
 
-// The path file is rewritten only when the path changed, and always before the project file:
-// a kill between the two leaves the old document with the new path (or with none), never a
-// new document under the path of the old.
+// The path file is rewritten only when the path changed, and always before the project file,
+// and the copy of the document before goes first: a kill or a failure between the writes
+// leaves no copy, or the new path with no document, never one document under the other's path.
 // Not synced to the disk: the copy guards against the program's end, not the system's, and
 // a sync every two seconds would make the user wait.
 bool TRecovery::WriteNow() {
@@ -115,6 +119,7 @@ bool TRecovery::WriteNow() {
   QDir().mkpath(FFolder);
   const TRecoveredDocument content = FContent();
   if (FWrittenPath != content.ProjectPath) {
+    QFile::remove(FilePath());
     if (!WritePathFile(FilePath(), content.ProjectPath)) {
       FWrittenPath.reset();
       return false;

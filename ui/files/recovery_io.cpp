@@ -52,9 +52,8 @@ void TSpriteEditor::OfferRecovery() {
     FProjectFileName = recovered.ProjectPath;
     UpdateCaption(FProjectFileName);
     FRedrawQueue.push_back(rtFull);
-    if (!FStartupFileName.isEmpty() && !FProjectFileName.isEmpty() &&
-        QFileInfo(FStartupFileName).canonicalFilePath() == QFileInfo(FProjectFileName).canonicalFilePath())
-      FStartupFileName.clear();
+    const QString startup = QFileInfo(FStartupFileName).canonicalFilePath();
+    if (!startup.isEmpty() && startup == QFileInfo(FProjectFileName).canonicalFilePath()) FStartupFileName.clear();
     // This window's own copy first, then the old one goes: a crash in between loses nothing.
     FRecovery->WriteNow();
     RemoveLeftRecovery(left);

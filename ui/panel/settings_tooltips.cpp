@@ -108,12 +108,12 @@ void SetSettingsToolTips(TSpriteEditor& e) {
             "in the export."));
   // The four frame buttons keep their own hints ("Previous frame", "Move sprite to next frame" ...).
   SetTip({e.BtnInsertFrame},
-         Tr("Insert frame: a clear frame after this one. Its block of zero bytes (and zero mask bytes) comes next "
-            "in the export, the blocks after it move back by one, and the export grows by one block."));
+         Tr("Insert frame: a clear frame after this one. Its block, of clear pixels, comes next in the export, the "
+            "blocks of the frames after it come one block later, and the export grows by one block."));
   SetTip({e.BtnDuplicateFrame},
-         Tr("Duplicate frame: a copy of this frame after it. Its block repeats this frame's bytes, the blocks after "
-            "it move back by one, and the export grows by one block."));
+         Tr("Duplicate frame: a copy of this frame after it. Its block repeats this frame's bytes, the blocks of the "
+            "frames after it come one block later, and the export grows by one block."));
   SetTip({e.BtnDeleteFrame},
-         Tr("Delete frame: this frame's block leaves the export, the blocks after it move forward by one, and the "
-            "export shrinks by one block."));
+         Tr("Delete frame: this frame's block leaves the export, the blocks of the frames after it come one block "
+            "earlier, and the export shrinks by one block."));
 }

@@ -76,6 +76,8 @@ class TRecoveryTest : public TEditorTestBase {
   void removedWithoutUnsavedChanges_data();
   void removedWithoutUnsavedChanges();
   void eachWindowKeepsItsOwn();
+  void pathFollowsTheDocumentAtOnce();
+  void copyBeforeGoesWhenThePathChanges();
   void offeredAtStartup_data();
   void offeredAtStartup();
   void severalLeftAreAskedNewestFirst();
@@ -230,6 +232,48 @@ void TRecoveryTest::eachWindowKeepsItsOwn() {
   QCOMPARE(left.size(), std::size_t(1));
   QCOMPARE(left[0].File, secondFile);
   QCOMPARE(ReadRecoveryFile(secondFile).Project, last);
+}
+
+// A file of a previous version opened over a modified document: its message box waits while
+// the copy may be written, and that copy names the file opened, not the one before.
+void TRecoveryTest::pathFollowsTheDocumentAtOnce() {
+  Edit();
+  QVERIFY(E().FRecovery->WriteNow());
+  const QString old = Path("old.sprite");
+  QVERIFY(WriteWholeFile(old, std::vector<std::uint8_t>{'S', 'P', 'R', 'J', 128, 64, 0x01, 0x80, 16, 100, 4, 3,
+                                                        1, 0, 0, 0, 0x00}));
+  TRecoveredDocument during;
+  D().WhileInformation = [&] {
+    QVERIFY(E().FRecovery->WriteNow());
+    during = ReadRecoveryFile(E().FRecovery->FilePath());
+  };
+  D().Answers = {true};
+  D().Paths = {old};
+  E().MiOpen->trigger();
+  QCOMPARE(D().Sequence(), (QStringList{"question:Open sprite project...", "open:Open sprite project...",
+                                        "information:Open sprite project..."}));
+  QVERIFY(E().FModified);
+  QVERIFY(during.Ok);
+  QCOMPARE(during.ProjectPath, old);
+  QCOMPARE(during.Project, BuildDocumentFile(E().FDocument));
+}
+
+// A new path is written before the new copy, and the copy before it goes first: when the path
+// file cannot be written (here a folder stands in its place), no copy is left rather than the
+// old document under the new path.
+void TRecoveryTest::copyBeforeGoesWhenThePathChanges() {
+  Edit();
+  QVERIFY(E().FRecovery->WriteNow());
+  const QString file = E().FRecovery->FilePath();
+  const QString pathFile = RecoveryPathFile(file);
+  QVERIFY(QFile::remove(pathFile));
+  QVERIFY(QDir().mkdir(pathFile));
+  E().FProjectFileName = Path("other.sprite");
+  QVERIFY(!E().FRecovery->WriteNow());
+  QVERIFY(!QFile::exists(file));
+  QVERIFY(QDir().rmdir(pathFile));
+  QVERIFY(E().FRecovery->WriteNow());
+  QCOMPARE(ReadRecoveryFile(file).ProjectPath, Path("other.sprite"));
 }
 
 void TRecoveryTest::offeredAtStartup_data() {
