@@ -5,12 +5,13 @@
 // the log survives the kill). The test kills it at random moments and checks what is left:
 //   - at most one recovery file, taken for one left by a process that is gone;
 //   - when there is one, it reads back whole, holds the project path, and equals a state the
-//     log shows with unsaved changes, which the document was still in no more than
-//     WriteDelayMs + Tolerance before the kill;
+//     log shows with unsaved changes, which the document was still in no more than the
+//     allowance before the kill;
 //   - when there is none, the document had no unsaved changes, or had them for no longer than
-//     WriteDelayMs + Tolerance.
-// Tolerance: the copy is written from the event loop, so it can come one step (a few ms) or
-// one save with its sync to the disk (tens of ms on a loaded machine) late.
+//     the allowance.
+// The allowance: WriteDelayMs, then the copy is written from the event loop, so it can come one
+// step (a few ms) or one save with its sync to the disk (tens of ms on a loaded machine) late,
+// and it appears when its write is done (the child logs how long a write takes it).
 
 #include <QAction>
 #include <QDir>
@@ -78,6 +79,18 @@ int RunChild(int argc, char** argv) {
                                 int(e.FModified));
     if (::write(log, line, std::size_t(n)) != n) std::_Exit(3);
   };
+  // How long one write of the copy takes here (the copy appears only when it is done): the
+  // longest of three, logged before the first step.
+  std::int64_t writeNs = 0;
+  for (int i = 0; i < 3; ++i) {
+    const std::int64_t start = NowNs();
+    if (!e.FRecovery->WriteNow()) std::_Exit(4);
+    writeNs = std::max(writeNs, NowNs() - start);
+  }
+  e.FRecovery->Discard();
+  char writeLine[64];
+  const int w = std::snprintf(writeLine, sizeof writeLine, "write %lld\n", static_cast<long long>(writeNs));
+  if (::write(log, writeLine, std::size_t(w)) != w) std::_Exit(3);
   note();
   std::mt19937 rng(seed);
   QAction* const edits[] = {e.MiInvertSprite,         e.MiShiftSprite1, e.MiShiftSprite2, e.MiShiftSprite3,
@@ -109,6 +122,14 @@ struct TLogEntry {
   std::uint64_t Fingerprint;
   bool Modified;
 };
+
+// The time one write of the copy took in the child, in ms.
+std::int64_t WriteMs(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return 0;
+  const QList<QByteArray> parts = file.readLine().trimmed().split(' ');
+  return parts.size() == 2 && parts[0] == "write" ? parts[1].toLongLong() / 1'000'000 : 0;
+}
 
 std::vector<TLogEntry> ReadLog(const QString& path) {
   std::vector<TLogEntry> entries;
@@ -170,11 +191,14 @@ void TRecoveryKillTest::recoveryFileSurvivesAKill() {
     QCOMPARE(FindLeftRecoveries(dir + "/recovery").size(), std::size_t(files.size()));
     // The copy's timer cannot fire in the middle of a step or a save: it may come as late as
     // the longest of them (a save with its sync, or any step under a sanitizer, can take more
-    // than the fixed tolerance). So the allowance is the larger of the two.
+    // than the fixed tolerance). So the allowance is the larger of the two. The copy then
+    // appears when its write is done: twice the time a write took in the child is added, for a
+    // machine whose load changes meanwhile.
     std::int64_t longestStepMs = (killedNs - log.back().Ns) / 1'000'000;
     for (std::size_t i = 1; i < log.size(); ++i)
       longestStepMs = std::max(longestStepMs, (log[i].Ns - log[i - 1].Ns) / 1'000'000);
-    const std::int64_t allowedMs = TRecovery::WriteDelayMs + std::max(ToleranceMs, longestStepMs + 50);
+    const std::int64_t allowedMs =
+        TRecovery::WriteDelayMs + std::max(ToleranceMs, longestStepMs + 50) + 2 * WriteMs(dir + "/log");
     largestAllowedMs = std::max(largestAllowedMs, allowedMs);
     // Since when the document has had unsaved changes without a break (or the kill: none).
     std::int64_t modifiedSince = killedNs;

@@ -136,9 +136,16 @@ void TRecoveryTest::writtenSoonAfterAChange() {
 // A change every 100 ms does not put the copy off: it is written within two seconds of the
 // first change all the same, and again within two seconds of the next. The write's time is
 // the file's own; the timer cannot fire in the middle of an edit, so it may come as late as
-// the longest edit (long under a sanitizer) after its two seconds, and no later.
+// the longest edit (long under a sanitizer) after its two seconds, and then takes as long as a
+// write takes (twice that is allowed, for a load that changes meanwhile), and no later.
 void TRecoveryTest::keptUpWhileTheUserGoesOn() {
   TSpriteEditor& e = E();
+  // What one write of the copy takes here: the file's time is that of its last byte.
+  QElapsedTimer writing;
+  writing.start();
+  QVERIFY(e.FRecovery->WriteNow());
+  const qint64 writeMs = writing.elapsed();
+  e.FRecovery->Discard();
   QElapsedTimer clock;
   clock.start();
   const qint64 firstChangeNs = RealtimeNs();
@@ -155,7 +162,7 @@ void TRecoveryTest::keptUpWhileTheUserGoesOn() {
   }
   QVERIFY2(writes.size() >= 2, qPrintable(QString::number(writes.size())));
   const qint64 firstWriteMs = (*std::min_element(writes.begin(), writes.end()) - firstChangeNs) / 1'000'000;
-  const qint64 allowedMs = TRecovery::WriteDelayMs + std::max<qint64>(300, longestEditMs + 100);
+  const qint64 allowedMs = TRecovery::WriteDelayMs + std::max<qint64>(300, longestEditMs + 100) + 2 * writeMs;
   QVERIFY2(firstWriteMs > 0 && firstWriteMs <= allowedMs,
            qPrintable(QString("%1 ms, allowed %2").arg(firstWriteMs).arg(allowedMs)));
   const TRecoveredDocument read = ReadRecoveryFile(e.FRecovery->FilePath());
