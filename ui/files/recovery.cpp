@@ -40,19 +40,21 @@ void RemoveFilesOf(const QDir& dir, const QString& id) {
     QFile::remove(dir.filePath(temporary));
 }
 
-}  // namespace
-
-QString RecoveryPathFile(const QString& recoveryFile) { return Stem(recoveryFile) + QStringLiteral(".path"); }
-
-namespace {
-
 bool WritePathFile(const QString& recoveryFile, const QString& projectPath) {
   const QByteArray path = projectPath.toUtf8().left(MaxPathBytes);
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(path.constData());
   return WriteWholeFile(RecoveryPathFile(recoveryFile), std::span(bytes, std::size_t(path.size())), TSync::None);
 }
 
+// The folder, made when it is missing (again, should it have gone), for the user alone.
+void MakeFolder(const QString& folder) {
+  QDir().mkpath(folder);
+  QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 }  // namespace
+
+QString RecoveryPathFile(const QString& recoveryFile) { return Stem(recoveryFile) + QStringLiteral(".path"); }
 
 QString DefaultRecoveryFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovery");
@@ -79,8 +81,7 @@ TRecoveredDocument ReadRecoveryFile(const QString& path) {
 
 TRecovery::TRecovery(const QString& folder, std::function<TRecoveredDocument()> content)
     : FFolder(folder), FId(QUuid::createUuid().toString(QUuid::WithoutBraces)), FContent(std::move(content)) {
-  QDir().mkpath(FFolder);
-  QFile::setPermissions(FFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  MakeFolder(FFolder);
   FLock = TakeLock(FFolder + QLatin1Char('/') + FId + QStringLiteral(".lock"));
   FTimer.setSingleShot(true);
   FTimer.setInterval(WriteDelayMs);
@@ -116,7 +117,7 @@ void TRecovery::Discard() {
 bool TRecovery::WriteNow() {
   FTimer.stop();
   if (!FLock) return false;
-  QDir().mkpath(FFolder);
+  MakeFolder(FFolder);
   const TRecoveredDocument content = FContent();
   if (FWrittenPath != content.ProjectPath) {
     QFile::remove(FilePath());

@@ -6,9 +6,9 @@
 // beside it in <id>.path (UTF-8, empty for an unnamed document). Both are replaced
 // atomically; when the path changes, the old copy is removed and the path written before the
 // new copy, so that a kill at any moment leaves the last copy whole and never names a path
-// that another document had. A lock file beside them, <id>.lock, held
-// while the window lives, tells the files of a running window from those left by a process
-// that is gone. The folder is the user's alone (mode 0700): a copy may hold a private project.
+// that another document had. A lock file beside them, <id>.lock, held while the window lives,
+// tells the files of a running window from those left by a process that is gone. The folder
+// is the user's alone (mode 0700): a copy may hold a private project.
 
 #include <QDateTime>
 #include <QLockFile>
