@@ -108,12 +108,11 @@ void SetSettingsToolTips(TSpriteEditor& e) {
             "in the export."));
   // The four frame buttons keep their own hints ("Previous frame", "Move sprite to next frame" ...).
   SetTip({e.BtnInsertFrame},
-         Tr("Insert frame: a clear frame after this one. Its block, of clear pixels, comes next in the export, the "
-            "blocks of the frames after it come one block later, and the export grows by one block."));
+         Tr("Inserts a clear frame after this one: one more block in the export, and the blocks after it come one "
+            "block later."));
   SetTip({e.BtnDuplicateFrame},
-         Tr("Duplicate frame: a copy of this frame after it. Its block repeats this frame's bytes, the blocks of the "
-            "frames after it come one block later, and the export grows by one block."));
+         Tr("Copies this frame after it: its block comes twice in the export, and the blocks after it come one block "
+            "later."));
   SetTip({e.BtnDeleteFrame},
-         Tr("Delete frame: this frame's block leaves the export, the blocks of the frames after it come one block "
-            "earlier, and the export shrinks by one block."));
+         Tr("Deletes this frame: its block leaves the export, and the blocks after it come one block earlier."));
 }
