@@ -227,10 +227,6 @@ void TFrameControls::SpinEditTotalFramesChange(QObject*) {
   FSession.Execute(MakeSettingsStep("Change total frames", before, after));
 }
 
-void TFrameControls::SpinEditKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift) {
-  if (Key == Qt::Key_Delete) {
-    Key = 0;
-    return;
-  }
+void TFrameControls::SpinEditKeyDown(QObject* Sender, int&, Qt::KeyboardModifiers Shift) {
   if (Sender == SpinEditTotalFrames) ShiftStep(SpinEditTotalFrames, 1, 10, Shift);
 }

@@ -181,10 +181,6 @@ void TSettingsPanel::RecordSettings(QObject* Sender) {
 }
 
 void TSettingsPanel::SpinEditKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift) {
-  if (Key == Qt::Key_Delete) {
-    Key = 0;
-    return;
-  }
   SpinEditKeyUp(Sender, Key, Shift);
 }
 

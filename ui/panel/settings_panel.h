@@ -34,7 +34,7 @@ class TSettingsPanel : public QObject {
 
   void ValueChange(QObject* Sender);
   void CbFormatChange(QObject* Sender);
-  // The larger steps of the spin edits while Shift is held, and the refused Delete key.
+  // The larger steps of the width and the height while Shift is held.
   void SpinEditKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
   void SpinEditKeyUp(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
   // The position read-out: the pane and cell under the pointer (-1 for none); outside the

@@ -1,8 +1,11 @@
 #pragma once
-// A spin edit whose value changes only through its up and down buttons, the Up and Down
-// keys and the program: typing, cutting, pasting, Page Up/Down and the wheel do nothing.
-// Key presses and releases are offered to OnKeyDown / OnKeyUp first; a handler cancels a
-// key by setting it to 0.
+// A number field: its value changes through its up and down buttons and keys, the mouse wheel
+// over it, and typing. Typed digits are taken on Enter or when the focus leaves, clamped into
+// the field's range; Escape gives back the value shown before; nothing but digits can be typed.
+// Keys that are no editing keys (letters, Page Up and Down, keys with Ctrl or Alt) go on to the
+// window's shortcuts, so the tool keys work while a field has the focus.
+// Key presses and releases are offered to the key handlers first; a handler cancels a key by
+// setting it to 0.
 
 #include <QSpinBox>
 #include <functional>
@@ -21,11 +24,16 @@ class TSpinEdit : public QSpinBox {
   void stepBy(int steps) override;
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
+  QValidator::State validate(QString& input, int& pos) const override;
+  void fixup(QString& input) const override;
 
  private:
+  // The text differs from the value it shows: an edit is under way.
+  bool Edited() const;
+
   TKeyHandler FOnKeyDown;
   TKeyHandler FOnKeyUp;
 };

@@ -176,9 +176,10 @@ void TViewScrollTest::wheel() {
   QCOMPARE(FullRequests() > 0, handled);
 }
 
+// The wheel over the settings scrolls the canvas, except over a number field, which it steps.
 void TViewScrollTest::wheelOverTheSettingsScrollsTheCanvas() {
   MakeLargeCanvas();
-  QVERIFY(SendWheel(FEditor->SpinEditHeight, -120, Qt::NoModifier));
+  QVERIFY(SendWheel(FEditor->LblHeight, -120, Qt::NoModifier));
   QCOMPARE(FEditor->SpinEditHeight->value(), 240);
   QCOMPARE(FEditor->ScrollBox->verticalScrollBar()->value(), 120);
   // Scrolled to the far end, a further notch stays there.
@@ -187,6 +188,11 @@ void TViewScrollTest::wheelOverTheSettingsScrollsTheCanvas() {
   SendWheel(FEditor->PaintBox, -120, Qt::NoModifier);
   QCOMPARE(bar->value(), bar->maximum());
   QCOMPARE(bar->maximum(), 5768 + 8 - FEditor->ScrollBox->viewport()->height());
+  const int scrolled = bar->value();
+  QVERIFY(SendWheel(FEditor->SpinEditHeight, -120, Qt::NoModifier));
+  QCOMPARE(FEditor->SpinEditHeight->value(), 239);
+  QCOMPARE(FEditor->Height(), 239);
+  QCOMPARE(bar->value(), std::min(scrolled, bar->maximum()));
 }
 
 void TViewScrollTest::scrollBarsAndResizingRepaint() {
@@ -318,7 +324,7 @@ void TViewScrollTest::ctrlWheelOutsideTheCanvasScrollsAsBefore() {
   QVERIFY(SendWheel(e.ScrollBox->verticalScrollBar(), -120, Qt::ControlModifier));
   QCOMPARE(e.Zoom(), 24);
   QCOMPARE(e.ScrollBox->verticalScrollBar()->value(), 120);
-  QVERIFY(SendWheel(e.SpinEditHeight, -120, Qt::ControlModifier));
+  QVERIFY(SendWheel(e.LblHeight, -120, Qt::ControlModifier));
   QCOMPARE(e.Zoom(), 24);
   QCOMPARE(e.ScrollBox->verticalScrollBar()->value(), 240);
 }

@@ -1,5 +1,6 @@
-// The spin edits take no typing: only their buttons, the Up and Down keys and the program
-// change them, and Shift gives width, height and frame count a larger step.
+// The number fields: typing, taken on Enter or when the focus leaves and clamped into range,
+// Escape, the wheel, the keys that stay the window's, and Shift's larger step for width,
+// height and frame count.
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include "support/editor_probe.h"
 #include "widgets/radio_group.h"
 #include "widgets/spin_edit.h"
+#include "tools/draw_tool.h"
 
 class TSpinEditTest : public QObject {
   Q_OBJECT
@@ -19,8 +21,13 @@ class TSpinEditTest : public QObject {
   void shiftStep();
   void largerStepStaysUntilReleasedWithoutShift();
   void byteModeResetsTheWidthStep();
-  void keysThatChangeNothing_data();
-  void keysThatChangeNothing();
+  void typing_data();
+  void typing();
+  void valueTakenWhenTheFocusLeaves();
+  void escapeGivesBackTheValue();
+  void onlyDigitsAreTyped();
+  void windowKeysStayTheWindows();
+  void wheelStepsTheFieldUnderThePointer();
   void arrowButtonsStepOnceEvenWithCtrl();
 
  private:
@@ -97,37 +104,132 @@ void TSpinEditTest::byteModeResetsTheWidthStep() {
   QCOMPARE(width->value(), 24);
 }
 
-void TSpinEditTest::keysThatChangeNothing_data() {
+// A typed number is taken on Enter, brought into the field's range, the width down to whole
+// bytes of the byte mode; a setting of the document is one step, which undo takes back.
+void TSpinEditTest::typing_data() {
   QTest::addColumn<QString>("name");
-  for (const char* name : {"SpinEditWidth", "SpinEditHeight", "SpinEditGridX", "SpinEditGridY", "SpinEditTotalFrames"})
-    QTest::newRow(name) << name;
+  QTest::addColumn<int>("mode");  // byte mode: 0 six pixels a byte, 1 eight
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("expected");
+  QTest::addColumn<bool>("step");  // a step of the history, not a view value
+  QTest::newRow("width 18") << "SpinEditWidth" << 0 << "18" << 18 << true;
+  QTest::newRow("width 23 to whole bytes") << "SpinEditWidth" << 0 << "23" << 18 << true;
+  QTest::newRow("width 31 to whole bytes in 8-bit mode") << "SpinEditWidth" << 1 << "31" << 24 << true;
+  QTest::newRow("width 500 clamps") << "SpinEditWidth" << 0 << "500" << 240 << true;
+  QTest::newRow("width 0 clamps to one byte") << "SpinEditWidth" << 0 << "0" << 6 << true;
+  QTest::newRow("height 100") << "SpinEditHeight" << 0 << "100" << 100 << true;
+  QTest::newRow("height 0 clamps") << "SpinEditHeight" << 0 << "0" << 1 << true;
+  QTest::newRow("height 999 clamps") << "SpinEditHeight" << 0 << "999" << 240 << true;
+  QTest::newRow("frames 5") << "SpinEditTotalFrames" << 0 << "5" << 5 << true;
+  QTest::newRow("frames 300 clamps") << "SpinEditTotalFrames" << 0 << "300" << 128 << true;
+  QTest::newRow("grid X 20 clamps") << "SpinEditGridX" << 0 << "20" << 16 << false;
+  QTest::newRow("grid Y 1 clamps") << "SpinEditGridY" << 0 << "1" << 2 << false;
+  QTest::newRow("grid X 9") << "SpinEditGridX" << 0 << "9" << 9 << false;
 }
 
-void TSpinEditTest::keysThatChangeNothing() {
+void TSpinEditTest::typing() {
   QFETCH(QString, name);
+  QFETCH(int, mode);
+  QFETCH(QString, typed);
+  QFETCH(int, expected);
+  QFETCH(bool, step);
+  TEditorProbe& e = *FEditor;
+  e.RadioGroupMode->SetItemIndex(mode);
+  e.MarkSaved();
+  const std::size_t steps = e.History().Count();
+  const TDocumentSettings before = e.Settings();
   TSpinEdit* spin = Spin(name);
-  spin->setValue(spin->value() + 2 * spin->singleStep());
-  const int value = spin->value();
-  const QString text = spin->text();
-  QGuiApplication::clipboard()->setText(QStringLiteral("3"));
+  spin->setFocus();
   spin->selectAll();
-  QTest::keyClick(spin, Qt::Key_Delete);
-  QTest::keyClick(spin, Qt::Key_Backspace);
-  QTest::keyClicks(spin, QStringLiteral("97"));
-  QTest::keyClick(spin, Qt::Key_X, Qt::ControlModifier);
-  QTest::keyClick(spin, Qt::Key_V, Qt::ControlModifier);
-  QTest::keyClick(spin, Qt::Key_Insert, Qt::ShiftModifier);
-  QTest::keyClick(spin, Qt::Key_PageUp);
-  QTest::keyClick(spin, Qt::Key_PageDown);
-  QTest::keyClick(spin, Qt::Key_Enter);
-  QCOMPARE(spin->value(), value);
-  QCOMPARE(spin->text(), text);
-  // The wheel over a spin edit scrolls the canvas, not the value.
-  QWheelEvent wheel(QPointF(5, 5), spin->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+  QTest::keyClicks(spin, typed);
+  QCOMPARE(e.Settings(), before);  // nothing is taken while typing
+  QTest::keyClick(spin, Qt::Key_Return);
+  QCOMPARE(spin->value(), expected);
+  QCOMPARE(spin->text(), QString::number(expected));
+  if (name == "SpinEditWidth") QCOMPARE(e.Width(), expected);
+  if (name == "SpinEditHeight") QCOMPARE(e.Height(), expected);
+  if (name == "SpinEditTotalFrames") QCOMPARE(e.FrameCount(), expected);
+  if (name == "SpinEditGridX") QCOMPARE(e.CanvasView().GridX, expected);
+  if (name == "SpinEditGridY") QCOMPARE(e.CanvasView().GridY, expected);
+  QCOMPARE(e.History().Count(), steps + (step ? 1 : 0));
+  QCOMPARE(e.Modified(), step);
+  if (!step) return;
+  e.MiUndo->trigger();
+  QCOMPARE(e.Settings(), before);
+  QCOMPARE(spin->text(), QString::number(name == "SpinEditWidth"    ? before.Width
+                                         : name == "SpinEditHeight" ? before.Height
+                                                                    : before.FrameCount));
+}
+
+void TSpinEditTest::valueTakenWhenTheFocusLeaves() {
+  TEditorProbe& e = *FEditor;
+  e.Window().show();
+  QVERIFY(QTest::qWaitForWindowActive(&e.Window()));
+  TSpinEdit* height = Spin("SpinEditHeight");
+  height->setFocus();
+  height->selectAll();
+  QTest::keyClicks(height, QStringLiteral("40"));
+  QCOMPARE(e.Height(), 24);
+  Spin("SpinEditWidth")->setFocus();
+  QTRY_COMPARE(e.Height(), 40);
+  QCOMPARE(e.History().Count(), std::size_t(1));
+}
+
+// Escape takes an edit back; with nothing to take back it is the window's (it cancels a shape).
+void TSpinEditTest::escapeGivesBackTheValue() {
+  TEditorProbe& e = *FEditor;
+  TSpinEdit* width = Spin("SpinEditWidth");
+  width->setFocus();
+  width->selectAll();
+  QTest::keyClicks(width, QStringLiteral("60"));
+  QCOMPARE(width->text(), QStringLiteral("60"));
+  QTest::keyClick(width, Qt::Key_Escape);
+  QCOMPARE(width->text(), QStringLiteral("12"));
+  QTest::keyClick(width, Qt::Key_Return);
+  QCOMPARE(e.Width(), 12);
+  QVERIFY(!e.Modified());
+  QCOMPARE(e.History().Count(), std::size_t(0));
+}
+
+// Letters, signs and spaces are no part of a number: the text keeps its digits only.
+void TSpinEditTest::onlyDigitsAreTyped() {
+  TEditorProbe& e = *FEditor;
+  TSpinEdit* height = Spin("SpinEditHeight");
+  height->setFocus();
+  height->selectAll();
+  QTest::keyClicks(height, QStringLiteral("3-q 2.x"));
+  QCOMPARE(height->text(), QStringLiteral("32"));
+  QTest::keyClick(height, Qt::Key_Enter);
+  QCOMPARE(e.Height(), 32);
+}
+
+// While a field has the focus, the tool keys, Page Up and Down and the menus' shortcuts still
+// reach the window.
+void TSpinEditTest::windowKeysStayTheWindows() {
+  TEditorProbe& e = *FEditor;
+  e.Window().show();
+  QVERIFY(QTest::qWaitForWindowActive(&e.Window()));
+  TSpinEdit* width = Spin("SpinEditWidth");
+  width->setFocus();
+  QTest::keyClick(width, Qt::Key_L);
+  QCOMPARE(e.Tool(), dtLine);
+  QTest::keyClick(width, Qt::Key_I, Qt::ControlModifier);  // Invert sprite
+  QCOMPARE(e.Store().Pixel(0, false, 0, 0), 1);
+  QCOMPARE(width->text(), QStringLiteral("12"));
+  QCOMPARE(e.Width(), 12);
+}
+
+// The wheel over a number field steps it; over the canvas it still scrolls.
+void TSpinEditTest::wheelStepsTheFieldUnderThePointer() {
+  TEditorProbe& e = *FEditor;
+  TSpinEdit* height = Spin("SpinEditHeight");
+  QWheelEvent wheel(QPointF(5, 5), height->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
                     Qt::NoModifier, Qt::NoScrollPhase, false);
   QSpontaneKeyEvent::setSpontaneous(&wheel);
-  qApp->notify(spin, &wheel);
-  QCOMPARE(spin->value(), value);
+  qApp->notify(height, &wheel);
+  QCOMPARE(height->value(), 25);
+  QCOMPARE(e.Height(), 25);
+  QCOMPARE(e.History().Count(), std::size_t(1));
 }
 
 void TSpinEditTest::arrowButtonsStepOnceEvenWithCtrl() {
