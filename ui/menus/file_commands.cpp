@@ -223,8 +223,10 @@ void TFileCommands::MiExportSourceClick(QObject*) {
   if (!path.isEmpty()) ExportSource(path, options);
 }
 
+// The import is a step that undo takes back, so the question comes only when there are unsaved
+// changes.
 void TFileCommands::MiImportImageClick(QObject*) {
-  if (!FDialogs.AskYesNo(LoseChanges, ImportImageTitle)) return;
+  if (FSession.Modified() && !FDialogs.AskYesNo(LoseChanges, ImportImageTitle)) return;
   TPngImportOptions options = FImageImportOptions;
   if (!FDialogs.AskImageImportOptions(options)) return;
   FImageImportOptions = options;
@@ -259,12 +261,22 @@ void TFileCommands::MenuAboutClick(QObject*) {
 
 // --- the window's own events ---
 
-void TFileCommands::FormCloseQuery(QObject*, bool& CanClose) {
-  CanClose = !FSession.Modified() ||
-             FDialogs.AskYesNo(QStringLiteral("Do you want to quit?\nAll unsaved changes will be lost!"),
-                               QString::fromLatin1(BaseCaption));
+// With unsaved changes: Yes closes and lets them go, No stays (Enter and Escape), Save saves
+// first as Save does (Save as for an unnamed document) and closes only when the document has
+// been saved: a cancelled dialog or a failed write keeps the window open.
+void TFileCommands::FormCloseQuery(QObject* Sender, bool& CanClose) {
+  CanClose = true;
+  if (!FSession.Modified()) return;
+  enum { Yes, No, Save };
+  const int answer = FDialogs.Ask({QStringLiteral("Do you want to quit?\nAll unsaved changes will be lost!"),
+                                   QString::fromLatin1(BaseCaption),
+                                   {QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("&Save")},
+                                   No,
+                                   No});
+  if (answer == Save) MiSaveClick(Sender);
+  CanClose = answer == Yes || (answer == Save && !FSession.Modified());
   // The user let the changes go: no copy of them is kept.
-  if (CanClose && FRecovery) FRecovery->Discard();
+  if (answer == Yes && FRecovery) FRecovery->Discard();
 }
 
 // The start-up project opens once the window is up, so that a message about it has the

@@ -107,12 +107,14 @@ void TSettingsPanel::BuildFormatGroup() {
   LblBinDataSizeVal = MakeLabel(GroupBoxFormat, "LblBinDataSizeVal", tr("0 bytes"), 117, 151, 132);
 }
 
+// Until the pointer has been over the canvas it names no cell, as when it has left.
 void TSettingsPanel::BuildPositionReadout() {
   LblPosIn = MakeLabel(PanelSettings, "LblPosIn", tr("Position in"), 8, 350, 55, 13);
   LblPos = MakeLabel(PanelSettings, "LblPos", tr("Mask:"), 64, 350, 36, 13);
   // Room for three digits each.
   LblPosX = MakeLabel(PanelSettings, "LblPosX", tr("X=00"), 100, 350, 46);
   LblPosY = MakeLabel(PanelSettings, "LblPosY", tr("Y=00"), 146, 350, 46);
+  ShowPosition(false, -1, -1);
 }
 
 void TSettingsPanel::Connect() {

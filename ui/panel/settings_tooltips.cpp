@@ -65,9 +65,10 @@ void SetSettingsToolTips(QWidget* panel) {
 
   SetTip(panel, {"LblWidth", "SpinEditWidth"},
          Tr("Sprite width in pixels, a multiple of the pixels per byte: each row of a plane is width / 6 (or / 8) "
-            "bytes. Hold Shift to step by two bytes."));
+            "bytes. Type it, or step with the arrows or the wheel; hold Shift to step by two bytes."));
   SetTip(panel, {"LblHeight", "SpinEditHeight"},
-         Tr("Sprite height in pixels: one row of bytes per pixel row in each plane. Hold Shift to step by 8."));
+         Tr("Sprite height in pixels: one row of bytes per pixel row in each plane. Type it, or step with the "
+            "arrows or the wheel; hold Shift to step by 8."));
   SetTip(panel, {"CheckBoxGrid"}, Tr("Draws grid lines over the canvas. Only the view changes, not the bytes."));
   SetTip(panel, {"LblGridX", "SpinEditGridX"},
          Tr("Pixel columns between vertical grid lines, for example one line per data byte. The bytes do not "
@@ -109,7 +110,8 @@ void SetSettingsToolTips(QWidget* panel) {
   SetTip(panel, {"SliderFrame"},
          Tr("Chooses the frame to edit. Frame n's bytes follow the blocks of frames 1 to n - 1 in the export."));
   SetTip(panel, {"LblTotal", "SpinEditTotalFrames"},
-         Tr("How many frames the export writes, one block each, frame 1 first. Hold Shift to step by 10."));
+         Tr("How many frames the export writes, one block each, frame 1 first. Type it, or step with the arrows or "
+            "the wheel; hold Shift to step by 10."));
   SetTip(panel, {"LblMove"},
          Tr("Exchanges the current frame's picture with the previous or next frame's, and so their blocks of bytes "
             "in the export."));

@@ -2,14 +2,17 @@
 
 #include <QLabel>
 #include <QStatusBar>
+#include <algorithm>
 
 #include "exchange/pixel_location.h"
 #include "session/editor_session.h"
 
 // "byte 37 of 96 ($25): $A5 %10100101, bit 3": the offset in decimal and in hex, the value
-// in hex and in binary.
+// in hex and in binary. The hex offset has as many digits as the block's last offset needs,
+// at least two, as the value has: "$01" in a block of 96 bytes, "$0001" in one of 19,200.
 QString ByteInfoText(const TPixelLocation& location, std::uint8_t value) {
-  const QString offsetHex = QString::number(location.Offset, 16).toUpper();
+  const int digits = std::max(2, int(QString::number(std::max(location.BlockSize - 1, 0), 16).size()));
+  const QString offsetHex = QStringLiteral("%1").arg(location.Offset, digits, 16, QLatin1Char('0')).toUpper();
   const QString valueHex = QStringLiteral("%1").arg(unsigned(value), 2, 16, QLatin1Char('0')).toUpper();
   const QString valueBinary = QStringLiteral("%1").arg(unsigned(value), 8, 2, QLatin1Char('0'));
   return QStringLiteral("byte ") + QString::number(location.Offset) + QStringLiteral(" of ") +

@@ -79,11 +79,13 @@ void TPointerDrawingTest::readout() {
   QVERIFY(!FEditor->Modified());
 }
 
+// Before the pointer has been over the canvas the read-out names no cell; over the first cell
+// it names that cell.
 void TPointerDrawingTest::readoutOverTheFirstCellKeepsItsStartText() {
-  Readout("Mask:", "X=00", "Y=00");
+  Readout("Data:", "X=", "Y=");
   QTest::mouseMove(Box(), QPoint(5, 5));
-  QTRY_COMPARE(FEditor->LblPos->text(), QStringLiteral("Data:"));
-  Readout("Data:", "X=00", "Y=00");
+  QTRY_COMPARE(FEditor->LblPosX->text(), QStringLiteral("X=0"));
+  Readout("Data:", "X=0", "Y=0");
   // Straight up from the bottom margin into the sprite area: the numbers appear at once.
   QTest::mouseMove(Box(), QPoint(30, 292));
   QTRY_COMPARE(FEditor->LblPosX->text(), QStringLiteral("X="));

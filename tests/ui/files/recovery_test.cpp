@@ -254,7 +254,7 @@ void TRecoveryTest::removedWithoutUnsavedChanges() {
   }
   if (command == "close, losing the changes") {
     e.Window().show();
-    D().Answers = {true};
+    D().Choices = {0};  // Yes
     QVERIFY(e.Window().close());
   }
   QVERIFY(!e.Modified() || command.startsWith("close"));

@@ -153,15 +153,21 @@ void TSourceImageTest::cancelledDialogsWriteNothing() {
   e.MiExportSource->trigger();
   D().ImageExportChoices = {std::nullopt};
   e.MiExportImage->trigger();
+  // Nothing unsaved: no question before the options.
+  D().ImageImportChoices = {std::nullopt};
+  e.MiImportImage->trigger();
+  // Unsaved changes: the question first; Yes then a cancelled dialog, or No, import nothing.
+  e.MarkModified();
   D().Answers = {true};
   D().ImageImportChoices = {std::nullopt};
   e.MiImportImage->trigger();
   D().Answers = {false};
   e.MiImportImage->trigger();
   QCOMPARE(D().Sequence(), (QStringList{"options:Export source...", "options:Export image...",
-                                        "question:Import image...", "options:Import image...",
-                                        "question:Import image..."}));
+                                        "options:Import image...", "question:Import image...",
+                                        "options:Import image...", "question:Import image..."}));
   QCOMPARE(e.History().Count(), std::size_t(0));
+  QVERIFY(e.Modified());
 }
 
 void TSourceImageTest::imageExportAndImportGiveTheDocumentBack() {

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "exchange/project_document.h"
+#include "files/file_io.h"
 #include "widgets/radio_group.h"
 #include "support/scripted_dialogs.h"
 #include "widgets/spin_edit.h"
@@ -63,6 +65,8 @@ class TFileCommandsTest : public TEditorTestBase {
   void closeWithoutChangesClosesAtOnce();
   void closeWithChangesAsks_data();
   void closeWithChangesAsks();
+  void closeWithSave_data();
+  void closeWithSave();
 
 };
 
@@ -348,18 +352,60 @@ void TFileCommandsTest::closeWithChangesAsks() {
     else
       e.Window().close();
   };
-  D().Answers = {false};
+  D().Choices = {1};  // No
   close();
   QVERIFY(e.Window().isVisible());
   QCOMPARE(D().Sequence(), QStringList{"question:Deduzu Sprite Editor"});
   QCOMPARE(D().Shown[0].Text, QStringLiteral("Do you want to quit?\nAll unsaved changes will be lost!"));
+  QCOMPARE(D().Shown[0].Buttons, (QStringList{"&Yes", "&No", "&Save"}));
+  QCOMPARE(D().Shown[0].DefaultButton, 1);
   QVERIFY(e.Modified());
   QCOMPARE(e.Window().windowTitle(), title);
   QCOMPARE(e.Store().Pixel(0, false, 2, 2), 1);
 
-  D().Answers = {true};
+  D().Choices = {0};  // Yes
   close();
   QVERIFY(!e.Window().isVisible());
+}
+
+// Save on the way out: an unnamed document asks for a name first; a cancelled dialog or a
+// refused write keeps the window open with its changes, a saved document closes.
+void TFileCommandsTest::closeWithSave_data() {
+  QTest::addColumn<bool>("named");
+  QTest::addColumn<QString>("chosen");  // the Save as dialog's answer; empty: cancelled
+  QTest::addColumn<bool>("closes");
+  QTest::newRow("named") << true << QString() << true;
+  QTest::newRow("unnamed, saved as") << false << "ship.sprite" << true;
+  QTest::newRow("unnamed, dialog cancelled") << false << QString() << false;
+  QTest::newRow("unnamed, write refused") << false << "missing/ship.sprite" << false;
+}
+
+void TFileCommandsTest::closeWithSave() {
+  QFETCH(bool, named);
+  QFETCH(QString, chosen);
+  QFETCH(bool, closes);
+  TEditorProbe& e = E();
+  e.Window().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&e.Window()));
+  if (named) e.SetProjectFileName(Path("named.sprite"));
+  e.MiInvertSprite->trigger();
+  D().Choices = {2};  // Save
+  if (!named) D().Paths = {chosen.isEmpty() ? QString() : Path(chosen)};
+  e.Window().close();
+  QCOMPARE(!e.Window().isVisible(), closes);
+  QCOMPARE(e.Modified(), !closes);
+  const QString written = named ? Path("named.sprite") : chosen.isEmpty() ? QString() : Path(chosen);
+  QCOMPARE(QFile::exists(written), closes);
+  if (closes) {
+    QByteArray bytes;
+    QCOMPARE(ReadWholeFile(written, 1 << 24, bytes), TReadResult::Ok);
+    QCOMPARE(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), BuildDocumentFile(e.Document()));
+  }
+  D().Shown.clear();
+  D().Choices = {0};
+  D().Answers.clear();
+  D().Paths.clear();
+  e.Window().close();
 }
 
 QTEST_MAIN(TFileCommandsTest)

@@ -87,9 +87,9 @@ void TSettingsTest::startUp() {
   QCOMPARE(e.CbAttrMask->currentText(), QStringLiteral("00"));
   QVERIFY(e.MiView100->isChecked());
   QCOMPARE(e.LblPosIn->text(), QStringLiteral("Position in"));
-  QCOMPARE(e.LblPos->text(), QStringLiteral("Mask:"));
-  QCOMPARE(e.LblPosX->text(), QStringLiteral("X=00"));
-  QCOMPARE(e.LblPosY->text(), QStringLiteral("Y=00"));
+  QCOMPARE(e.LblPos->text(), QStringLiteral("Data:"));  // no cell before the pointer comes
+  QCOMPARE(e.LblPosX->text(), QStringLiteral("X="));
+  QCOMPARE(e.LblPosY->text(), QStringLiteral("Y="));
   QCOMPARE(e.LblFrameNum->text(), QStringLiteral("1"));
   QCOMPARE(e.Window().focusWidget(), e.SpinEditGridX);
   QVERIFY(Count(rtFull) >= 1);

@@ -12,7 +12,9 @@
 #include <random>
 
 #include "canvas/canvas.h"
+#include "exchange/pixel_location.h"
 #include "exchange/raw_layout.h"
+#include "status/byte_inspector.h"
 #include "support/editor_probe.h"
 #include "support/random_fill.h"
 #include "widgets/radio_group.h"
@@ -29,7 +31,8 @@ struct TShown {
 };
 
 // Reads "byte 37 of 96 ($25): $A5 %10100101, bit 3"; the hex offset and the binary value
-// must agree with the decimal offset and the hex value.
+// must agree with the decimal offset and the hex value, and the hex offset has as many digits
+// as the block's last offset needs, at least two ("$01" of 96, "$0001" of 19200).
 TShown Parse(const QString& text) {
   static const QRegularExpression re(
       QStringLiteral("^byte (\\d+) of (\\d+) \\(\\$([0-9A-F]+)\\): \\$([0-9A-F]{2}) %([01]{8}), bit ([0-7])$"));
@@ -41,7 +44,7 @@ TShown Parse(const QString& text) {
   s.Value = m.captured(4).toInt(nullptr, 16);
   s.Bit = m.captured(6).toInt();
   s.Ok = m.captured(3).toInt(nullptr, 16) == s.Offset && m.captured(5).toInt(nullptr, 2) == s.Value &&
-         m.captured(3) == QString::number(s.Offset, 16).toUpper();
+         m.captured(3).size() == std::max(2, int(QString::number(s.Size - 1, 16).size()));
   return s;
 }
 
@@ -54,6 +57,8 @@ class TByteInspectorTest : public QObject {
   void init();
   void cleanup();
   void statusBarBelowTheClientArea();
+  void offsetPaddedAsTheBlockNeeds_data();
+  void offsetPaddedAsTheBlockNeeds();
   void namesTheExportedByteOfTheCellUnderThePointer_data();
   void namesTheExportedByteOfTheCellUnderThePointer();
   void realPointerMoveShowsTheStartupExample();
@@ -307,6 +312,24 @@ void TByteInspectorTest::screenshot() {
   QTRY_VERIFY(Parse(Shown()).Ok);
   e.ApplicationEventsIdle();
   QVERIFY(e.Window().grab().save(QString::fromLocal8Bit(dir) + "/inspect-status.png"));
+}
+
+void TByteInspectorTest::offsetPaddedAsTheBlockNeeds_data() {
+  QTest::addColumn<int>("offset");
+  QTest::addColumn<int>("size");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("1 of 96") << 1 << 96 << "byte 1 of 96 ($01): $A5 %10100101, bit 3";
+  QTest::newRow("0 of 4") << 0 << 4 << "byte 0 of 4 ($00): $A5 %10100101, bit 3";
+  QTest::newRow("255 of 256") << 255 << 256 << "byte 255 of 256 ($FF): $A5 %10100101, bit 3";
+  QTest::newRow("15 of 257") << 15 << 257 << "byte 15 of 257 ($00F): $A5 %10100101, bit 3";
+  QTest::newRow("1 of 19200") << 1 << 19200 << "byte 1 of 19200 ($0001): $A5 %10100101, bit 3";
+}
+
+void TByteInspectorTest::offsetPaddedAsTheBlockNeeds() {
+  QFETCH(int, offset);
+  QFETCH(int, size);
+  QFETCH(QString, text);
+  QCOMPARE(ByteInfoText(TPixelLocation{offset, size, 3}, 0xA5), text);
 }
 
 QTEST_MAIN(TByteInspectorTest)
