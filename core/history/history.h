@@ -27,6 +27,9 @@ class THistory {
   // The text of the step Undo or Redo would take; empty when there is none.
   std::string UndoText() const;
   std::string RedoText() const;
+  // The step Undo or Redo would take; null when there is none.
+  const TEditStep* UndoStep() const { return CanUndo() ? FSteps[FIndex - 1].get() : nullptr; }
+  const TEditStep* RedoStep() const { return CanRedo() ? FSteps[FIndex].get() : nullptr; }
   // Each does nothing, and changes nothing, when there is nothing to undo or redo.
   TDocumentChange Undo(TSpriteDocument& document);
   TDocumentChange Redo(TSpriteDocument& document);

@@ -192,9 +192,8 @@ void TFileCommands::MiImportClick(QObject*) {
   if (path.isEmpty()) return;
   // The step sets the frame count to the frames read (an empty file leaves one clear frame)
   // and shows the first.
-  if (ImportData(path) < 0) return;
-  FSession.MarkModified();
-  FSession.SetProjectPath({});
+  // The document is unnamed and marked modified until it is saved; undo gives its name back.
+  ImportData(path);
 }
 
 void TFileCommands::MiExportClick(QObject*) {
@@ -232,10 +231,8 @@ void TFileCommands::MiImportImageClick(QObject*) {
   FImageImportOptions = options;
   const QString path = FDialogs.GetOpenFileName(
       DialogSetup(ImportImageTitle, QStringLiteral("PNG image (*.png)|*.png|all files (*.*)|*.*"), {}, {}));
-  if (path.isEmpty() || !ImportImage(path, options)) return;
-  // Like Import: the document is unnamed and stays marked modified until it is saved.
-  FSession.MarkModified();
-  FSession.SetProjectPath({});
+  // Like Import: the document is unnamed and marked modified until it is saved.
+  if (!path.isEmpty()) ImportImage(path, options);
 }
 
 void TFileCommands::MiExportImageClick(QObject*) {
@@ -395,7 +392,7 @@ int TFileCommands::ImportData(const QString& path) {
   FSession.SetDataPath(path);
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
   FSession.InterruptPointer();
-  FSession.Execute(MakeImportStep(std::vector<std::uint8_t>(data, data + bytes.size())));
+  FSession.ExecuteImport(MakeImportStep(std::vector<std::uint8_t>(data, data + bytes.size())));
   // Every byte belongs to a frame read, so only an empty file reads none (and leaves one frame).
   return bytes.isEmpty() ? 0 : FSession.Settings().FrameCount;
 }
@@ -484,7 +481,7 @@ bool TFileCommands::ImportImage(const QString& path, const TPngImportOptions& op
     return false;
   }
   FSession.InterruptPointer();
-  FSession.Execute(MakeReplaceStep("Import image", BuildDocumentFile(*image)));
+  FSession.ExecuteImport(MakeReplaceStep("Import image", BuildDocumentFile(*image)));
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "canvas/zoom_levels.h"
+#include "session/import_step.h"
 
 TEditorSession::TEditorSession(QObject* parent) : QObject(parent), FPlaneClip(ClearClip(MaxSide, MaxSide)) {
   FDocument.Store.ClearAll();
@@ -18,20 +19,30 @@ void TEditorSession::Execute(std::unique_ptr<TEditStep> step) {
   UpdateModified();
 }
 
+void TEditorSession::ExecuteImport(std::unique_ptr<TEditStep> step) {
+  if (!step) return;
+  Execute(std::make_unique<TImportIdentityStep>(std::move(step), TDocumentIdentity{FProjectPath, FKeptModified}));
+  SetIdentity({}, true);
+}
+
 bool TEditorSession::Undo() {
   if (!FHistory.CanUndo()) return false;
+  const auto* import = dynamic_cast<const TImportIdentityStep*>(FHistory.UndoStep());
   const TDocumentChange change = FHistory.Undo(FDocument);
   emit DocumentChanged(change);
   emit HistoryChanged();
+  if (import && FProjectPath.isEmpty()) SetIdentity(import->Before().ProjectPath, import->Before().KeptModified);
   UpdateModified();
   return true;
 }
 
 bool TEditorSession::Redo() {
   if (!FHistory.CanRedo()) return false;
+  const auto* import = dynamic_cast<const TImportIdentityStep*>(FHistory.RedoStep());
   const TDocumentChange change = FHistory.Redo(FDocument);
   emit DocumentChanged(change);
   emit HistoryChanged();
+  if (import && FProjectPath == import->Before().ProjectPath) SetIdentity({}, true);
   UpdateModified();
   return true;
 }
@@ -111,6 +122,12 @@ void TEditorSession::SetProjectPath(const QString& path) {
   if (path == FProjectPath) return;
   FProjectPath = path;
   emit IdentityChanged();
+}
+
+void TEditorSession::SetIdentity(const QString& path, bool keptModified) {
+  FKeptModified = keptModified;
+  SetProjectPath(path);
+  UpdateModified();
 }
 
 void TEditorSession::UpdateModified() {

@@ -30,6 +30,11 @@ class TEditorSession : public QObject {
   const THistory& History() const { return FHistory; }
   // Does the step and keeps it for undo (or lets the newest step take it in).
   void Execute(std::unique_ptr<TEditStep> step);
+  // Import and Import image: the step brings content from another file, so afterwards the
+  // document is unnamed and marked modified until it is saved. Undoing the step brings back
+  // the project path and mark the document had, redoing it takes them away again (unless the
+  // document was saved under a name in between: then the name stays).
+  void ExecuteImport(std::unique_ptr<TEditStep> step);
   // Each false when there was nothing to undo or redo.
   bool Undo();
   bool Redo();
@@ -82,6 +87,7 @@ class TEditorSession : public QObject {
 
  private:
   void UpdateModified();
+  void SetIdentity(const QString& path, bool keptModified);
 
   TSpriteDocument FDocument;
   THistory FHistory;

@@ -47,6 +47,8 @@ class TSourceImageTest : public TEditorTestBase {
   void basicNumberedPastItsLastLineIsRefused();
   void imageExportAndImportGiveTheDocumentBack();
   void imageImportIsOneStep();
+  void undoOfAnImportGivesTheNameBack_data();
+  void undoOfAnImportGivesTheNameBack();
   void badImageChangesNothing();
   void oneFilePerFrameNumbersTheFiles();
 };
@@ -236,6 +238,63 @@ void TSourceImageTest::imageImportIsOneStep() {
   QCOMPARE(e.SpinEditHeight->value(), 30);
   e.MiRedo->trigger();
   QVERIFY(SameDocument(e.Document(), *after));
+}
+
+void TSourceImageTest::undoOfAnImportGivesTheNameBack_data() {
+  QTest::addColumn<bool>("image");
+  QTest::newRow("Import") << false;
+  QTest::newRow("Import image") << true;
+}
+
+void TSourceImageTest::undoOfAnImportGivesTheNameBack() {
+  QFETCH(bool, image);
+  TEditorProbe& e = E();
+  OpenRandomDocument(e);
+  const QString ship = Path(QStringLiteral("ship.sprite"));
+  D().Paths = {ship};
+  e.MiSaveAs->trigger();
+  QVERIFY(!e.Modified());
+  const QString named = e.Window().windowTitle();
+  QVERIFY(named.contains(QStringLiteral("ship.sprite")));
+
+  const QString data = Path(image ? QStringLiteral("ship.png") : QStringLiteral("ship.bin"));
+  D().Paths = {data};
+  if (image) {
+    D().ImageExportChoices = {TImageExportChoice{}};
+    e.MiExportImage->trigger();
+    TPngImportOptions read;
+    read.Layout = TImageLayout::Planes;
+    read.CellWidth = 36;
+    D().ImageImportChoices = {read};
+  } else {
+    e.MiExport->trigger();
+    D().Answers = {true};
+  }
+  D().Paths = {data};
+  if (image)
+    e.MiImportImage->trigger();
+  else
+    e.MiImport->trigger();
+  QVERIFY(QFile::exists(data));
+  QCOMPARE(e.History().Count(), std::size_t(1));
+  QCOMPARE(e.ProjectFileName(), QString());
+  QVERIFY(e.Modified());
+
+  e.MiUndo->trigger();
+  QCOMPARE(e.ProjectFileName(), ship);
+  QVERIFY(!e.Modified());
+  QCOMPARE(e.Window().windowTitle(), named);
+  e.MiRedo->trigger();
+  QCOMPARE(e.ProjectFileName(), QString());
+  QVERIFY(e.Modified());
+
+  // Saved under another name after the import: undoing it keeps that name, with the change unsaved.
+  const QString other = Path(QStringLiteral("other.sprite"));
+  D().Paths = {other};
+  e.MiSaveAs->trigger();
+  e.MiUndo->trigger();
+  QCOMPARE(e.ProjectFileName(), other);
+  QVERIFY(e.Modified());
 }
 
 void TSourceImageTest::badImageChangesNothing() {
