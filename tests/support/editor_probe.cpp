@@ -168,4 +168,6 @@ bool TEditorProbe::ExportSource(const QString& path, TSourceOptions options) {
 }
 void TEditorProbe::FormActivate() { Files().FormActivate(); }
 void TEditorProbe::StartRecovery(const QString& folder) { FEditor->StartRecovery(folder); }
+
+void TEditorProbe::UseSettingsFile(const QString& path, bool reset) { FEditor->UseSettingsFile(path, reset); }
 void TEditorProbe::OfferRecovery() { Files().OfferRecovery(); }

@@ -355,5 +355,6 @@ class TEditorProbe {
   bool ExportSource(const QString& path, TSourceOptions options);
   void FormActivate();
   void StartRecovery(const QString& folder);
+  void UseSettingsFile(const QString& path, bool reset = false);
   void OfferRecovery();
 };

@@ -1,8 +1,10 @@
 #include "app/application.h"
 #include "app/window_icon.h"
 #include "files/recovery.h"
+#include "settings/settings_file.h"
 #include "window/caption.h"
 #include "window/sprite_editor.h"
+#include "window/startup_file.h"
 
 int main(int argc, char* argv[]) {
   TApplication app(argc, argv);
@@ -12,7 +14,11 @@ int main(int argc, char* argv[]) {
   TApplication::setWindowIcon(ProgramIcon());
   try {
     TSpriteEditor SpriteEditor;
-    // The one thing kept between runs: a copy of unsaved changes, offered back after a crash.
+    // Kept between runs: the settings (the view, the dialogs' choices, folders, recent files,
+    // the window's layout), and a copy of unsaved changes, offered back after a crash.
+    std::vector<std::string> args;
+    for (const QString& arg : TApplication::arguments()) args.push_back(arg.toStdString());
+    SpriteEditor.UseSettingsFile(DefaultSettingsFile(), ResetSettingsAsked(args));
     SpriteEditor.StartRecovery(DefaultRecoveryFolder());
     SpriteEditor.show();
     app.exec();

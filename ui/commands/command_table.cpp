@@ -86,6 +86,7 @@ const TCommandRow Rows[] = {
     // File
     Item(TMenuId::File, "MiNew", "&New", Ctrl(Qt::Key_N), 0, TWhen::Always, THandler::MiNewClick),
     Item(TMenuId::File, "MiOpen", "&Open...", Ctrl(Qt::Key_O), 0, TWhen::Always, THandler::MiOpenClick),
+    Submenu(TMenuId::File, "MiOpenRecent", "Open &recent", TMenuId::Recent),
     Item(TMenuId::File, "MiSave", "&Save", Ctrl(Qt::Key_S), 0, TWhen::Modified, THandler::MiSaveClick),
     Item(TMenuId::File, "MiSaveAs", "Save &as...", CtrlShift(Qt::Key_S), 0, TWhen::Always, THandler::MiSaveAsClick),
     Separator(TMenuId::File, "N3"),

@@ -10,7 +10,7 @@
 #include "history/plane_step.h"
 
 // The menus and submenus, in the order of the bar.
-enum class TMenuId { File, Edit, Shift, Flip, Rotate, Clipboard, Frame, View, Bar };
+enum class TMenuId { File, Recent, Edit, Shift, Flip, Rotate, Clipboard, Frame, View, Bar };
 
 // The handlers, named as the program names them.
 enum class THandler {

@@ -20,6 +20,7 @@
 #include "history/whole_document_step.h"
 #include "image/gif_export.h"
 #include "image/png_export.h"
+#include "menus/recent_menu.h"
 #include "session/editor_session.h"
 #include "document/program_version.h"
 #include "window/caption.h"
@@ -94,6 +95,7 @@ TFileCommands::TFileCommands(TEditorSession& session, TDialogs& dialogs, TComman
     NoteRecoveryState();
   });
   connect(&session, &TEditorSession::DocumentChanged, this, &TFileCommands::NoteRecoveryState);
+  FRecentMenu = new TRecentMenu(commands.Menu(TMenuId::Recent), FRecent, [this](const QString& path) { OpenRecent(path); });
   UpdateCaption();
 }
 
@@ -116,6 +118,47 @@ void TFileCommands::MarkSaved() {
 void TFileCommands::Replace(const std::function<void(TSpriteDocument&)>& replace, bool modified) {
   FSession.InterruptPointer();
   FSession.ReplaceDocument(replace, modified);
+}
+
+// --- what is kept between runs ---
+
+TFileMemory TFileCommands::Memory() const {
+  return {FSourceOptions, FImageExportChoice, FImageImportOptions, FFolders, FRecent.Paths()};
+}
+
+void TFileCommands::SetMemory(const TFileMemory& memory) {
+  FSourceOptions = memory.Source;
+  FImageExportChoice = memory.ImageExport;
+  FImageImportOptions = memory.ImageImport;
+  FFolders = memory.Folders;
+  FRecent.SetPaths(memory.Recent);
+  FRecentMenu->Rebuild();
+}
+
+TFileDialogSetup TFileCommands::KindSetup(TFileKind kind, TFileDialogSetup setup) const {
+  if (setup.Directory.isEmpty()) setup.Directory = FFolders[std::size_t(kind)];
+  return setup;
+}
+
+QString TFileCommands::Chosen(TFileKind kind, const QString& path) {
+  if (!path.isEmpty()) FFolders[std::size_t(kind)] = QFileInfo(path).absolutePath() + QLatin1Char('/');
+  return path;
+}
+
+void TFileCommands::NoteRecent(const QString& path) {
+  FRecent.Add(path);
+  FRecentMenu->Rebuild();
+}
+
+void TFileCommands::OpenRecent(const QString& path) {
+  if (!MayReplaceForOpen()) return;
+  if (!QFileInfo::exists(path)) {
+    FDialogs.ShowError(QStringLiteral("Can't open this file!"), OpenTitle);
+    FRecent.Remove(path);
+    FRecentMenu->Rebuild();
+    return;
+  }
+  LoadProject(path);
 }
 
 // --- the menu ---
@@ -143,8 +186,8 @@ void TFileCommands::MiOpenClick(QObject*) {
     return;
   }
   if (!MayReplaceForOpen()) return;
-  const QString path = FDialogs.GetOpenFileName(
-      DialogSetup(OpenTitle, ProjectFilter, QStringLiteral("sprite"), FSession.ProjectPath()));
+  const QString path = Chosen(TFileKind::Project, FDialogs.GetOpenFileName(KindSetup(
+      TFileKind::Project, DialogSetup(OpenTitle, ProjectFilter, QStringLiteral("sprite"), FSession.ProjectPath()))));
   if (!path.isEmpty()) LoadProject(path);
 }
 
@@ -174,8 +217,8 @@ void TFileCommands::MiSaveClick(QObject* Sender) {
 }
 
 void TFileCommands::MiSaveAsClick(QObject*) {
-  const QString path =
-      FDialogs.GetSaveFileName(DialogSetup(SaveTitle, ProjectFilter, QStringLiteral("sprite"), {}));
+  const QString path = Chosen(TFileKind::Project, FDialogs.GetSaveFileName(KindSetup(
+      TFileKind::Project, DialogSetup(SaveTitle, ProjectFilter, QStringLiteral("sprite"), {}))));
   if (path.isEmpty() || !SaveProject(path)) return;
   FSession.SetProjectPath(path);
   MarkSaved();
@@ -188,7 +231,7 @@ void TFileCommands::MiImportClick(QObject*) {
                                         "All unsaved changes will be lost!"),
                          QStringLiteral("Import sprite...")))
     return;
-  const QString path = FDialogs.GetOpenFileName(setup);
+  const QString path = Chosen(TFileKind::Data, FDialogs.GetOpenFileName(KindSetup(TFileKind::Data, setup)));
   if (path.isEmpty()) return;
   // The step sets the frame count to the frames read (an empty file leaves one clear frame)
   // and shows the first.
@@ -197,8 +240,10 @@ void TFileCommands::MiImportClick(QObject*) {
 }
 
 void TFileCommands::MiExportClick(QObject*) {
-  const QString path = FDialogs.GetSaveFileName(
-      DialogSetup(QStringLiteral("Export sprite data..."), ExportFilter, QStringLiteral("bin"), FSession.DataPath()));
+  const QString path = Chosen(
+      TFileKind::Data,
+      FDialogs.GetSaveFileName(KindSetup(TFileKind::Data, DialogSetup(QStringLiteral("Export sprite data..."), ExportFilter,
+                                                                       QStringLiteral("bin"), FSession.DataPath()))));
   if (!path.isEmpty()) ExportData(path);
 }
 
@@ -218,7 +263,8 @@ void TFileCommands::MiExportSourceClick(QObject*) {
                          : basic ? QStringLiteral("bas")
                          : z80   ? QStringLiteral("asm")
                                  : QStringLiteral("s");
-  const QString path = FDialogs.GetSaveFileName(DialogSetup(SourceTitle, filter, suffix, {}));
+  const QString path = Chosen(TFileKind::Source,
+                              FDialogs.GetSaveFileName(KindSetup(TFileKind::Source, DialogSetup(SourceTitle, filter, suffix, {}))));
   if (!path.isEmpty()) ExportSource(path, options);
 }
 
@@ -229,8 +275,10 @@ void TFileCommands::MiImportImageClick(QObject*) {
   TPngImportOptions options = FImageImportOptions;
   if (!FDialogs.AskImageImportOptions(options)) return;
   FImageImportOptions = options;
-  const QString path = FDialogs.GetOpenFileName(
-      DialogSetup(ImportImageTitle, QStringLiteral("PNG image (*.png)|*.png|all files (*.*)|*.*"), {}, {}));
+  const QString path = Chosen(
+      TFileKind::Image,
+      FDialogs.GetOpenFileName(KindSetup(
+          TFileKind::Image, DialogSetup(ImportImageTitle, QStringLiteral("PNG image (*.png)|*.png|all files (*.*)|*.*"), {}, {}))));
   // Like Import: the document is unnamed and marked modified until it is saved.
   if (!path.isEmpty()) ImportImage(path, options);
 }
@@ -240,11 +288,12 @@ void TFileCommands::MiExportImageClick(QObject*) {
   if (!FDialogs.AskImageExportOptions(choice)) return;
   FImageExportChoice = choice;
   const bool gif = choice.Format == TImageFormat::Gif;
-  const QString path = FDialogs.GetSaveFileName(
-      DialogSetup(ExportImageTitle,
-                  gif ? QStringLiteral("animated GIF (*.gif)|*.gif|all files (*.*)|*.*")
-                      : QStringLiteral("PNG image (*.png)|*.png|all files (*.*)|*.*"),
-                  gif ? QStringLiteral("gif") : QStringLiteral("png"), {}));
+  const QString path = Chosen(TFileKind::Image,
+                              FDialogs.GetSaveFileName(KindSetup(
+                                  TFileKind::Image, DialogSetup(ExportImageTitle,
+                                                                gif ? QStringLiteral("animated GIF (*.gif)|*.gif|all files (*.*)|*.*")
+                                                                    : QStringLiteral("PNG image (*.png)|*.png|all files (*.*)|*.*"),
+                                                                gif ? QStringLiteral("gif") : QStringLiteral("png"), {}))));
   if (!path.isEmpty()) ExportImage(path, choice);
 }
 
@@ -314,6 +363,7 @@ bool TFileCommands::SaveProject(const QString& path) {
     return false;
   }
   FProjectStamp = {path, StampOf(path)};
+  NoteRecent(path);
   return true;
 }
 
@@ -348,6 +398,7 @@ void TFileCommands::LoadProject(const QString& path) {
       status.PreviousVersion);
   FSession.SetProjectPath(path);
   FProjectStamp = {path, stamp};
+  NoteRecent(path);
   if (status.PreviousVersion)
     FDialogs.ShowInformation(QStringLiteral("This `Deduzu Sprite Project` file was created with previous version of "
                                             "this application.\nYou can save the file in the new format."),

@@ -7,17 +7,22 @@
 
 #include <QObject>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 
 #include "files/export_choices.h"
+#include "files/file_memory.h"
 #include "files/file_stamp.h"
+#include "files/recent_files.h"
 #include "image/png_import.h"
 
 class QMainWindow;
 class TCommands;
 class TDialogs;
+struct TFileDialogSetup;
 class TEditorSession;
+class TRecentMenu;
 class TRecovery;
 struct TSpriteDocument;
 
@@ -80,6 +85,11 @@ class TFileCommands : public QObject {
   const QString& StartupFileName() const { return FStartupFileName; }
   // The choices Export source offers next.
   const TSourceOptions& SourceOptions() const { return FSourceOptions; }
+  // The dialogs' choices, the folders and the recent projects, as kept between runs.
+  TFileMemory Memory() const;
+  void SetMemory(const TFileMemory& memory);
+  // File > Open recent: as Open with this file chosen. A file that is gone leaves the list.
+  void OpenRecent(const QString& path);
   void SetStartupFileName(const QString& path) { FStartupFileName = path; }
 
  signals:
@@ -88,6 +98,11 @@ class TFileCommands : public QObject {
 
  private:
   void Replace(const std::function<void(TSpriteDocument&)>& replace, bool modified);
+  // A file dialog of one kind opens in the folder that kind was last taken from or written to,
+  // unless it starts from a file of the document; the folder of the file chosen is kept.
+  TFileDialogSetup KindSetup(TFileKind kind, TFileDialogSetup setup) const;
+  QString Chosen(TFileKind kind, const QString& path);
+  void NoteRecent(const QString& path);
   void MarkSaved();
   void UpdateCaption();
   // After every change of the document or of its modified mark: the recovery file is
@@ -109,4 +124,7 @@ class TFileCommands : public QObject {
   TSourceOptions FSourceOptions{.Label = {}};
   TImageExportChoice FImageExportChoice;
   TPngImportOptions FImageImportOptions;
+  std::array<QString, FileKindCount> FFolders;
+  TRecentFiles FRecent;
+  TRecentMenu* FRecentMenu = nullptr;
 };

@@ -15,6 +15,8 @@ class TViewCommands : public QObject {
  public:
   TViewCommands(TEditorSession& session, TCommands& commands, QMainWindow* window);
 
+  TPreviewDock* Preview() const { return DockPreview; }
+
   void MiViewClick(QObject* Sender);
   void MiOnionSkinClick(QObject* Sender);
 

@@ -100,6 +100,18 @@ TPreviewDock::TPreviewDock(QWidget* parent) : QDockWidget(QStringLiteral("Previe
   });
 }
 
+TPreviewOptions TPreviewDock::Options() const {
+  return {SpinEditFps->value(), TPlayMode(std::max(0, CbPlayMode->currentIndex())), CbPreviewScale->currentIndex() + 1,
+          TPreviewBackground(std::max(0, CbPreviewBackground->currentIndex()))};
+}
+
+void TPreviewDock::SetOptions(const TPreviewOptions& options) {
+  SpinEditFps->setValue(options.Fps);
+  CbPlayMode->setCurrentIndex(int(options.Mode));
+  CbPreviewScale->setCurrentIndex(std::clamp(options.Scale, 1, PreviewMaxScale) - 1);
+  CbPreviewBackground->setCurrentIndex(int(options.Background));
+}
+
 TPreviewDocument TPreviewDock::Document() const { return FDocumentSource ? FDocumentSource() : TPreviewDocument{}; }
 
 int TPreviewDock::ShownFrame() const {

@@ -27,6 +27,14 @@ struct TPreviewDocument {
   bool Masked = true;
 };
 
+// The preview's own choices, kept between runs.
+struct TPreviewOptions {
+  int Fps = 10;  // 1 .. 50
+  TPlayMode Mode = pmLoop;
+  int Scale = 2;  // 1 .. PreviewMaxScale
+  TPreviewBackground Background = pbBlack;
+};
+
 // The picture: exactly the size of the scaled sprite area.
 class TPreviewBox : public QWidget {
   Q_OBJECT
@@ -62,6 +70,9 @@ class TPreviewDock : public QDockWidget {
   // The frame the picture shows: while playing the player's, paused the current frame.
   int ShownFrame() const;
   TPreviewFrame PictureFrame() const;
+
+  TPreviewOptions Options() const;
+  void SetOptions(const TPreviewOptions& options);
 
   void BtnPlayClick();
   void PreviewTimerTick();

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
@@ -24,6 +25,8 @@
 #include "panel/frame_controls.h"
 #include "panel/settings_panel.h"
 #include "panel/settings_tooltips.h"
+#include "preview/preview_dock.h"
+#include "settings/settings_file.h"
 #include "session/editor_session.h"
 #include "status/byte_inspector.h"
 #include "tools/tool_bar.h"
@@ -62,7 +65,10 @@ struct TSpriteEditor::TParts {
   TCanvasArea* Canvas = nullptr;
   TToolBar* Tools = nullptr;
   TFileCommands* Files = nullptr;
+  TViewCommands* View = nullptr;
   TByteInspector* Inspector = nullptr;
+  QString SettingsFile;        // empty: nothing is kept between runs
+  bool GrowAtFirstShow = false;  // first start: the window grows to show the whole canvas when it shows
 };
 
 TSpriteEditor::TSpriteEditor(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
@@ -89,7 +95,7 @@ TSpriteEditor::TSpriteEditor(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
   F->Files = new TFileCommands(session, *F->Dialogs, *F->Commands, this);
   new TEditCommands(session, *F->Dialogs, *F->Commands);
   new TFrameCommands(session, *F->Commands);
-  new TViewCommands(session, *F->Commands, this);
+  F->View = new TViewCommands(session, *F->Commands, this);
   F->Commands->FinishShortcuts();
   F->Inspector = new TByteInspector(session, statusBar());
   F->Tools = new TToolBar(session, this);
@@ -130,8 +136,49 @@ TEditorSession& TSpriteEditor::Session() const { return *F->Session; }
 
 void TSpriteEditor::StartRecovery(const QString& folder) { F->Files->StartRecovery(folder); }
 
+void TSpriteEditor::UseSettingsFile(const QString& path, bool reset) {
+  F->SettingsFile = path;
+  TRememberedSettings remembered = reset ? TRememberedSettings() : ReadSettingsFile(path);
+  if (remembered.FirstStart) remembered.View.Zoom = 24;  // 200 %
+  TEditorSession& session = *F->Session;
+  session.SetZoom(remembered.View.Zoom);
+  session.SetGrid(remembered.View.Grid);
+  session.SetOnionSkin(remembered.View.OnionSkin);
+  session.SetMirror(remembered.View.Mirror);
+  session.SetTool(remembered.View.Tool);
+  F->View->Preview()->SetOptions(remembered.Preview);
+  F->Files->SetMemory(remembered.Files);
+  F->GrowAtFirstShow = remembered.FirstStart;
+  if (!remembered.FirstStart) {
+    restoreGeometry(remembered.Geometry);
+    restoreState(remembered.DockState);
+  }
+}
+
+// At the first start the window grows until the whole canvas shows, within the screen, and
+// stays centred on it.
+void TSpriteEditor::SizeToCanvas() {
+  const auto* area = qobject_cast<const QScrollArea*>(F->Canvas->Widget());
+  if (!area || !area->widget()) return;
+  const QSize missing = area->widget()->size() - area->viewport()->size();
+  QSize wanted = size() + QSize(std::max(0, missing.width()), std::max(0, missing.height()));
+  if (const QScreen* s = screen()) {
+    const QRect free = s->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    wanted = wanted.boundedTo(free.size() - frame);
+    resize(wanted);
+    move(free.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+  } else {
+    resize(wanted);
+  }
+}
+
 void TSpriteEditor::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  if (F->GrowAtFirstShow) {
+    F->GrowAtFirstShow = false;
+    SizeToCanvas();
+  }
   F->Files->FormShow();
 }
 
@@ -139,6 +186,15 @@ void TSpriteEditor::closeEvent(QCloseEvent* event) {
   bool canClose = true;
   F->Files->FormCloseQuery(this, canClose);
   event->setAccepted(canClose);
+  if (!canClose || F->SettingsFile.isEmpty()) return;
+  TRememberedSettings remembered;
+  remembered.FirstStart = false;
+  remembered.Geometry = saveGeometry();
+  remembered.DockState = saveState();
+  remembered.View = F->Session->View();
+  remembered.Preview = F->View->Preview()->Options();
+  remembered.Files = F->Files->Memory();
+  WriteSettingsFile(F->SettingsFile, remembered);
 }
 
 void TSpriteEditor::changeEvent(QEvent* event) {

@@ -23,6 +23,10 @@ class TSpriteEditor : public QMainWindow {
   TEditorSession& Session() const;
   // Keeps a recovery copy of unsaved changes in `folder` and offers those left behind.
   void StartRecovery(const QString& folder);
+  // Takes the view, the dialogs' choices, the folders, the recent projects and the window's
+  // size and docks from the settings file (or first-start defaults when it is missing or
+  // damaged, or when `reset`), and writes them back there when the window closes.
+  void UseSettingsFile(const QString& path, bool reset = false);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -35,6 +39,8 @@ class TSpriteEditor : public QMainWindow {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
+  void SizeToCanvas();
+
   struct TParts;
   std::unique_ptr<TParts> F;
 };

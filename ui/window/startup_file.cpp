@@ -15,6 +15,15 @@ bool HasProjectExtension(std::string_view path) {
 }
 
 std::string StartupFileName(const std::vector<std::string>& args) {
-  if (args.size() < 2 || !HasProjectExtension(args[1])) return {};
-  return args[1];
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == ResetSettingsOption) continue;
+    return HasProjectExtension(args[i]) ? args[i] : std::string();
+  }
+  return {};
+}
+
+bool ResetSettingsAsked(const std::vector<std::string>& args) {
+  for (std::size_t i = 1; i < args.size(); ++i)
+    if (args[i] == ResetSettingsOption) return true;
+  return false;
 }

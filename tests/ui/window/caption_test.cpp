@@ -39,6 +39,9 @@ void TCaptionTest::startupFileIsTheFirstArgumentWithProjectExtension_data() {
   QTest::newRow("extension alone") << QStringList{"editor", ".sprite"} << ".sprite";
   QTest::newRow("only the first argument counts") << QStringList{"editor", "ship.bin", "other.sprite"} << "";
   QTest::newRow("two projects") << QStringList{"editor", "a.sprite", "b.sprite"} << "a.sprite";
+  QTest::newRow("reset option first") << QStringList{"editor", "--reset-settings", "a.sprite"} << "a.sprite";
+  QTest::newRow("reset option after") << QStringList{"editor", "a.sprite", "--reset-settings"} << "a.sprite";
+  QTest::newRow("reset option alone") << QStringList{"editor", "--reset-settings"} << "";
 }
 
 void TCaptionTest::startupFileIsTheFirstArgumentWithProjectExtension() {
