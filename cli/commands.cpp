@@ -56,7 +56,7 @@ std::string JsonString(const std::string& text) {
 
 TCommandResult RunInfo(const TCliRequest& r) {
   const TInputFile input = ReadInputFile(r.Input, ProjectFileMaxSize);
-  if (input.Status != TReadStatus::Ok) return Refused(r.Input, ReadStatusText(input.Status));
+  if (input.Status != TReadStatus::Ok) return Refused(r.Input, ReadFailureText(input));
   TDocumentSettings settings;
   const TDocumentRead read = ReadProjectHeader(input.Bytes, settings);
   if (!read.Ok) return Refused(r.Input, read.Error);
@@ -91,7 +91,7 @@ TCommandResult RunExport(const TCliRequest& r) {
     return Usage("--frames " + r.Frames + ": give A-B or A, 1-based");
 
   const TInputFile input = ReadInputFile(r.Input, ImageFileLimit);
-  if (input.Status != TReadStatus::Ok) return Refused(r.Input, ReadStatusText(input.Status));
+  if (input.Status != TReadStatus::Ok) return Refused(r.Input, ReadFailureText(input));
   auto document = std::make_unique<TSpriteDocument>();
   TDocumentRead read;
   if (LooksLikePng(input.Bytes)) {
@@ -118,7 +118,7 @@ TCommandResult RunExport(const TCliRequest& r) {
 
 TCommandResult RunImport(const TCliRequest& r) {
   const TInputFile input = ReadInputFile(r.Input, ImageFileLimit);
-  if (input.Status != TReadStatus::Ok) return Refused(r.Input, ReadStatusText(input.Status));
+  if (input.Status != TReadStatus::Ok) return Refused(r.Input, ReadFailureText(input));
   auto document = std::make_unique<TSpriteDocument>();
   ApplyFormat(document->Settings, r.Overrides);
   TDocumentRead read;

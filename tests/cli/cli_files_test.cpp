@@ -1,11 +1,16 @@
 // What a build relies on: the exit status, one error line naming the file, an input that is
 // never overwritten, an output that is complete or untouched, and inputs that are refused
 // before they are read.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <optional>
 
 #include "cli_fixture.h"
 #include "cli_process.h"
@@ -125,6 +130,73 @@ TEST_F(CliFiles, AFifoInputIsRefusedWithoutWaiting) {
     EXPECT_EQ(run.Err, Path("pipe.sprite") + ": Can't open this file! It is not a regular file.\n");
     EXPECT_FALSE(fs::exists(Path("out.bin")));
   }
+}
+
+// deduzu-sprite run by a user without privileges: itself when the tests are not run by root,
+// else through setpriv as nobody; nothing when neither can be.
+std::optional<TProcessRun> RunSpriteUnprivileged(const std::vector<std::string>& args) {
+  if (geteuid() != 0) return RunSprite(args);
+  const std::string setpriv = "/usr/bin/setpriv";
+  std::vector<std::string> as{"--reuid=65534", "--regid=65534", "--clear-groups", DEDUZU_SPRITE_PROGRAM};
+  if (access(setpriv.c_str(), X_OK) != 0) return std::nullopt;
+  std::vector<std::string> version = as;
+  version.push_back("--version");
+  if (RunProcess(setpriv, version).Status != 0) return std::nullopt;  // the program out of nobody's reach
+  as.insert(as.end(), args.begin(), args.end());
+  return RunProcess(setpriv, as);
+}
+
+// An input that cannot be opened or read: the window's words, then the system's reason, on
+// one line.
+TEST_F(CliFiles, AnUnreadableInputGivesTheSystemsReason) {
+  WriteBytes(Path("plain.bin"), AsBytes("data"));
+  fs::create_symlink(Path("loop.sprite"), Path("loop.sprite"));
+  struct TCase {
+    const char* Name;
+    std::string Input;
+    int Error;
+  } const cases[] = {
+      {"missing file", Path("gone.sprite"), ENOENT},
+      {"a file taken for a folder", Path("plain.bin/ship.sprite"), ENOTDIR},
+      {"a loop of links", Path("loop.sprite"), ELOOP},
+  };
+  for (const TCase& c : cases)
+    for (const char* command : {"info", "export", "import"}) {
+      SCOPED_TRACE(std::string(c.Name) + ", " + command);
+      std::vector<std::string> args{command, c.Input};
+      if (std::string(command) != "info") args.insert(args.end(), {"-o", Path("out.bin")});
+      const TProcessRun run = RunSprite(args);
+      EXPECT_EQ(run.Status, 1);
+      EXPECT_EQ(run.Out, "");
+      EXPECT_EQ(run.Err, c.Input + ": Can't open this file! " + std::strerror(c.Error) + ".\n");
+      EXPECT_FALSE(fs::exists(Path("out.bin")));
+    }
+}
+
+// A file its reader may not read; root may read any, so the program runs as nobody then.
+TEST_F(CliFiles, AnInputWithoutReadPermissionGivesTheSystemsReason) {
+  ASSERT_EQ(chmod(Dir.c_str(), 0755), 0);
+  ASSERT_EQ(chmod(Project.c_str(), 0), 0);
+  const std::optional<TProcessRun> denied = RunSpriteUnprivileged({"info", Project});
+  if (!denied) GTEST_SKIP() << "no way to run the program without privileges";
+  EXPECT_EQ(denied->Status, 1);
+  EXPECT_EQ(denied->Err, Project + ": Can't open this file! " + std::strerror(EACCES) + ".\n");
+}
+
+// Standard input that opens but cannot be read (a folder): the reason is the read's.
+TEST_F(CliFiles, AnUnreadableStandardInputGivesTheSystemsReason) {
+  const std::string err = Path("err.txt");
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(open(Dir.c_str(), O_RDONLY | O_DIRECTORY), 0);
+    dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+    execl(DEDUZU_SPRITE_PROGRAM, DEDUZU_SPRITE_PROGRAM, "info", "-", nullptr);
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(AsText(ReadBytes(err)), std::string("standard input: Can't open this file! ") + std::strerror(EISDIR) + ".\n");
 }
 
 TEST_F(CliFiles, AFailedRunLeavesAnExistingOutputAsItWas) {

@@ -34,11 +34,12 @@ class TScriptedDialogs : public TDialogs {
   std::deque<QString> Paths;   // the next file dialogs' choices; empty means Cancel
   std::optional<QString> Clipboard;
   // The next option dialogs' answers: a value is chosen (nothing: cancelled). The text the
-  // source dialog previewed last is kept.
+  // source dialog previewed last is kept, and the image the image dialog previewed last.
   std::deque<std::optional<TSourceOptions>> SourceChoices;
   std::deque<std::optional<TImageExportChoice>> ImageExportChoices;
   std::deque<std::optional<TPngImportOptions>> ImageImportChoices;
   QString Preview;
+  TImagePreview ImagePreview;
   int Unexpected = 0;
 
   void ShowError(QString text, QString title) override { Shown.push_back({TShown::Error, title, text}); }
@@ -75,8 +76,9 @@ class TScriptedDialogs : public TDialogs {
     Preview = preview(options);
     return Choose(SourceChoices, options);
   }
-  bool AskImageExportOptions(TImageExportChoice& choice) override {
+  bool AskImageExportOptions(TImageExportChoice& choice, const TImagePreviewFunction& preview) override {
     Shown.push_back({TShown::OptionsDialog, QStringLiteral("Export image..."), {}});
+    ImagePreview = preview(choice);
     return Choose(ImageExportChoices, choice);
   }
   bool AskImageImportOptions(TPngImportOptions& options) override {

@@ -105,6 +105,8 @@ bool TQtDialogs::AskSourceOptions(TSourceOptions& options,
   return RunSourceOptionsDialog(FParent, options, preview);
 }
 
-bool TQtDialogs::AskImageExportOptions(TImageExportChoice& choice) { return RunImageExportDialog(FParent, choice); }
+bool TQtDialogs::AskImageExportOptions(TImageExportChoice& choice, const TImagePreviewFunction& preview) {
+  return RunImageExportDialog(FParent, choice, preview);
+}
 
 bool TQtDialogs::AskImageImportOptions(TPngImportOptions& options) { return RunImageImportDialog(FParent, options); }

@@ -2,6 +2,7 @@
 // Message boxes, file dialogs and the clipboard behind one interface, so that the window's
 // commands can be driven without a user (tests answer them with their own TDialogs).
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -36,6 +37,15 @@ struct TQuestion {
   int Escape = 0;
 };
 
+// What the Export image dialog shows for a choice: the first frames exactly as the file will
+// hold them (null when the export refuses the document), and a line that says which frames
+// they are, or why there is nothing to show.
+struct TImagePreview {
+  QImage Image;
+  QString Caption;
+};
+using TImagePreviewFunction = std::function<TImagePreview(const TImageExportChoice&)>;
+
 class TDialogs {
  public:
   virtual ~TDialogs();
@@ -52,10 +62,11 @@ class TDialogs {
   virtual std::optional<QString> ClipboardText() = 0;
   virtual void SetClipboardText(QString text) = 0;
   // The option dialogs of the source and image commands: each edits its options in place
-  // and returns false when cancelled. `preview` gives the text the options would write.
+  // and returns false when cancelled. `preview` gives the text the options would write, or
+  // the image of the first frames the choice would write.
   virtual bool AskSourceOptions(TSourceOptions& options,
                                 const std::function<QString(const TSourceOptions&)>& preview) = 0;
-  virtual bool AskImageExportOptions(TImageExportChoice& choice) = 0;
+  virtual bool AskImageExportOptions(TImageExportChoice& choice, const TImagePreviewFunction& preview) = 0;
   virtual bool AskImageImportOptions(TPngImportOptions& options) = 0;
 };
 
@@ -80,7 +91,7 @@ class TQtDialogs : public TDialogs {
   void SetClipboardText(QString text) override;
   bool AskSourceOptions(TSourceOptions& options,
                         const std::function<QString(const TSourceOptions&)>& preview) override;
-  bool AskImageExportOptions(TImageExportChoice& choice) override;
+  bool AskImageExportOptions(TImageExportChoice& choice, const TImagePreviewFunction& preview) override;
   bool AskImageImportOptions(TPngImportOptions& options) override;
 
  private:

@@ -1,18 +1,38 @@
 #include "files/option_dialogs.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "image/export_checks.h"
+#include "image/gif_export.h"
+#include "image/png_export.h"
 
 namespace {
+
+// The room the Export image preview takes in its dialog.
+constexpr QSize PreviewBox(360, 240);
+// Transparent pixels between the frames of a GIF preview.
+constexpr int GifPreviewGap = 4;
 
 QSpinBox* Spin(int min, int max, int value) {
   auto* spin = new QSpinBox;
@@ -27,10 +47,139 @@ QCheckBox* Check(const QString& text, bool checked) {
   return box;
 }
 
-QLineEdit* ColorEdit(std::uint32_t rgb) {
-  auto* edit = new QLineEdit(ColorText(rgb));
-  edit->setInputMask(QStringLiteral("\\#HHHHHH"));
-  return edit;
+template <class T>
+T* Named(T* widget, const char* name) {
+  widget->setObjectName(QLatin1String(name));
+  return widget;
+}
+
+// A field and the label of its form row enabled or disabled together.
+void EnableRow(QFormLayout* form, QWidget* field, bool enabled) {
+  field->setEnabled(enabled);
+  if (QWidget* label = form->labelForField(field)) label->setEnabled(enabled);
+}
+
+// A colour's "#RRGGBB" text beside a button that shows the colour and opens the colour picker.
+// The text is what counts: the button follows it whenever it names a whole colour, and a
+// colour picked is written into it. The button keeps the colour last shown as its "rgb".
+struct TColorField {
+  QWidget* Row;
+  QLineEdit* Text;
+  QPushButton* Button;
+};
+
+QIcon Swatch(std::uint32_t rgb) {
+  QPixmap pixmap(32, 16);
+  pixmap.fill(QColor(QRgb(rgb)));
+  QPainter painter(&pixmap);
+  painter.setPen(QColor(Qt::darkGray));
+  painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
+  return QIcon(pixmap);
+}
+
+std::uint32_t FieldColor(const TColorField& field) { return field.Button->property("rgb").toUInt(); }
+
+TColorField ColorField(std::uint32_t rgb, const QString& title, const char* name) {
+  TColorField field{new QWidget, Named(new QLineEdit(ColorText(rgb)), name), new QPushButton};
+  field.Button->setObjectName(QLatin1String(name) + QLatin1String("Button"));
+  field.Text->setInputMask(QStringLiteral("\\#HHHHHH"));
+  field.Button->setIconSize(QSize(32, 16));
+  field.Button->setToolTip(QStringLiteral("Choose the colour"));
+  field.Button->setAccessibleName(title);
+  auto* layout = new QHBoxLayout(field.Row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(field.Text, 1);
+  layout->addWidget(field.Button);
+  auto show = [button = field.Button](std::uint32_t value) {
+    button->setProperty("rgb", value);
+    button->setIcon(Swatch(value));
+  };
+  show(rgb);
+  QObject::connect(field.Text, &QLineEdit::textChanged, field.Button,
+                   [field, show](const QString& text) { show(ColorFromText(text, FieldColor(field))); });
+  QObject::connect(field.Button, &QPushButton::clicked, field.Text, [field, title] {
+    const QColor chosen = QColorDialog::getColor(QColor(QRgb(FieldColor(field))), field.Button->window(), title);
+    if (chosen.isValid()) field.Text->setText(ColorText(chosen.rgb()));
+  });
+  return field;
+}
+
+// A checkerboard behind the preview, so that transparent pixels show as such.
+QBrush Checker() {
+  QPixmap tile(16, 16);
+  tile.fill(QColor(0xC8, 0xC8, 0xC8));
+  QPainter painter(&tile);
+  painter.fillRect(0, 0, 8, 8, QColor(0x98, 0x98, 0x98));
+  painter.fillRect(8, 8, 8, 8, QColor(0x98, 0x98, 0x98));
+  return QBrush(tile);
+}
+
+// The image at a size that fits `box`: enlarged by the largest whole factor that fits, or made
+// smaller to fit; nearest neighbour either way, so that each pixel stays a sharp block.
+QImage FitPreview(const QImage& image, QSize box) {
+  if (image.isNull()) return {};
+  const int factor = std::min(box.width() / image.width(), box.height() / image.height());
+  if (factor == 1) return image;
+  if (factor > 1) return image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  return image.scaled(box, Qt::KeepAspectRatio, Qt::FastTransformation);
+}
+
+// How many of the first frames the preview exports: a short sheet whole, else whole rows of at
+// most ImagePreviewFrames frames (of a first row that long, its first cells); one file per
+// frame the first file; a GIF as many of its first ImagePreviewFrames frames as fit side by
+// side in the preview at the file's size, at least one (a GIF of large frames scaled up is
+// megabytes a frame, and would only be shrunk again).
+int PreviewFrameCount(int frames, int width, const TImageExportChoice& choice) {
+  if (choice.Format == TImageFormat::Gif) {
+    const int cell = width * std::clamp(choice.Gif.Scale, 1, MaxGifScale) + GifPreviewGap;
+    return std::clamp((PreviewBox.width() + GifPreviewGap) / cell, 1, std::min(frames, ImagePreviewFrames));
+  }
+  if (choice.Png.OneFilePerFrame) return 1;
+  if (frames <= ImagePreviewFrames) return frames;
+  const int columns = choice.Png.Sheet.Columns;
+  if (columns > 0 && columns < ImagePreviewFrames) return ImagePreviewFrames / columns * columns;
+  return ImagePreviewFrames;
+}
+
+QImage DecodedPng(const std::vector<std::uint8_t>& file) {
+  const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()));
+  return QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_ARGB32);
+}
+
+// The frames of a GIF as Qt decodes them, side by side with a transparent gap between.
+QImage DecodedGifFrames(const std::vector<std::uint8_t>& file) {
+  QByteArray bytes(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()));
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "gif");
+  std::vector<QImage> frames;
+  for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read())
+    frames.push_back(frame.convertToFormat(QImage::Format_ARGB32));
+  if (frames.empty()) return {};
+  const QSize cell = frames.front().size();
+  QImage strip(int(frames.size()) * (cell.width() + GifPreviewGap) - GifPreviewGap, cell.height(),
+               QImage::Format_ARGB32);
+  strip.fill(Qt::transparent);
+  QPainter painter(&strip);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  for (std::size_t i = 0; i < frames.size(); ++i) painter.drawImage(int(i) * (cell.width() + GifPreviewGap), 0, frames[i]);
+  return strip;
+}
+
+QString Frames(int shown) {
+  return shown == 1 ? QStringLiteral("Frame 1") : QStringLiteral("Frames 1 to %1").arg(shown);
+}
+
+// Which frames the preview shows, and how they stand to the file.
+QString PreviewCaption(const TImageExportChoice& choice, int shown, int frames) {
+  if (choice.Format == TImageFormat::Gif)
+    return shown < frames ? QStringLiteral("%1 of %2, side by side.").arg(Frames(shown)).arg(frames)
+                          : QStringLiteral("%1, side by side.").arg(Frames(shown));
+  if (choice.Png.OneFilePerFrame)
+    return frames == 1 ? QStringLiteral("The one file: frame 1.")
+                       : QStringLiteral("The first of %1 files: frame 1.").arg(frames);
+  return shown < frames ? QStringLiteral("%1 of %2: the top left of the sheet.").arg(Frames(shown)).arg(frames)
+                        : QStringLiteral("%1: the whole sheet.").arg(Frames(shown));
 }
 
 // OK and Cancel under the form; true when the dialog was accepted.
@@ -52,6 +201,38 @@ std::uint32_t ColorFromText(const QString& text, std::uint32_t fallback) {
   return ok && text.size() == 7 ? value : fallback;
 }
 
+TImagePreviewFunction ImageExportPreview(const TSpriteDocument& document) {
+  const TDocumentSettings settings = document.Settings;
+  if (const std::string error = DocumentSettingsError(settings); !error.empty())
+    return [error](const TImageExportChoice&) { return TImagePreview{{}, QString::fromStdString(error)}; };
+  // The dialog is modal, so the document stays as it is while the preview is asked for: its
+  // first frames are copied once, into a document of their own (the store's other pages are
+  // never touched).
+  auto first = std::make_shared<TSpriteDocument>();
+  for (int f = 0; f < std::min(settings.FrameCount, ImagePreviewFrames); ++f)
+    for (bool mask : {false, true}) first->Store.Plane(f, mask) = document.Store.Plane(f, mask);
+  first->Settings = settings;
+  first->Settings.CurrentFrame = 0;
+  return [first, frames = settings.FrameCount](const TImageExportChoice& choice) {
+    const int shown = PreviewFrameCount(frames, first->Settings.Width, choice);
+    first->Settings.FrameCount = shown;
+    std::string error;
+    QImage image;
+    if (choice.Format == TImageFormat::Gif) {
+      const TGifExport gif = ExportGif(*first, choice.Gif);
+      error = gif.Error;
+      if (error.empty()) image = DecodedGifFrames(gif.File);
+    } else {
+      const TPngExport png = ExportPng(*first, choice.Png);
+      error = png.Error;
+      if (error.empty()) image = DecodedPng(png.Files.front());
+    }
+    if (!error.empty()) return TImagePreview{{}, QString::fromStdString(error)};
+    if (image.isNull()) return TImagePreview{{}, QStringLiteral("The image could not be decoded for the preview.")};
+    return TImagePreview{image, PreviewCaption(choice, shown, frames)};
+  };
+}
+
 bool RunSourceOptionsDialog(QWidget* parent, TSourceOptions& options,
                             const std::function<QString(const TSourceOptions&)>& preview) {
   QDialog dialog(parent);
@@ -60,20 +241,22 @@ bool RunSourceOptionsDialog(QWidget* parent, TSourceOptions& options,
   auto* form = new QFormLayout;
   layout->addLayout(form);
 
-  auto* dialect = new QComboBox;
+  auto* dialect = Named(new QComboBox, "Dialect");
   for (TSourceDialect d : AllDialects) dialect->addItem(QString::fromLatin1(DialectName(d)));
   dialect->setCurrentIndex(int(options.Dialect));
-  auto* label = new QLineEdit(QString::fromStdString(options.Label));
+  auto* label = Named(new QLineEdit(QString::fromStdString(options.Label)), "Label");
   label->setPlaceholderText(QStringLiteral("from the file name"));
-  auto* perLine = Spin(1, 256, options.ValuesPerLine);
-  auto* base = new QComboBox;
+  auto* perLine = Named(Spin(1, 256, options.ValuesPerLine), "ValuesPerLine");
+  auto* base = Named(new QComboBox, "Numbers");
   base->addItems({QStringLiteral("Hexadecimal"), QStringLiteral("Decimal"), QStringLiteral("Binary")});
   base->setCurrentIndex(int(options.Base));
-  auto* header = Check(QStringLiteral("Comment block at the top"), options.HeaderComment);
-  auto* frameComments = Check(QStringLiteral("Comment before each frame"), options.FrameComments);
-  auto* frameLabels = Check(QStringLiteral("Label before each frame"), options.FrameLabels);
-  auto* firstLine = Spin(0, 63999, options.BasicFirstLine);
-  auto* step = Spin(1, 1000, options.BasicStep);
+  base->setToolTip(QStringLiteral("BASIC writes its DATA in decimal whatever is chosen here."));
+  auto* header = Named(Check(QStringLiteral("Comment block at the top"), options.HeaderComment), "HeaderComment");
+  auto* frameComments =
+      Named(Check(QStringLiteral("Comment before each frame"), options.FrameComments), "FrameComments");
+  auto* frameLabels = Named(Check(QStringLiteral("Label before each frame"), options.FrameLabels), "FrameLabels");
+  auto* firstLine = Named(Spin(0, MaxBasicLineNumber, options.BasicFirstLine), "BasicFirstLine");
+  auto* step = Named(Spin(1, 1000, options.BasicStep), "BasicStep");
   form->addRow(QStringLiteral("Dialect:"), dialect);
   form->addRow(QStringLiteral("Label:"), label);
   form->addRow(QStringLiteral("Values per line:"), perLine);
@@ -84,9 +267,11 @@ bool RunSourceOptionsDialog(QWidget* parent, TSourceOptions& options,
   form->addRow(QStringLiteral("BASIC first line:"), firstLine);
   form->addRow(QStringLiteral("BASIC line step:"), step);
 
-  auto* shown = new QPlainTextEdit;
+  // Long lines stay whole: the preview scrolls sideways to them.
+  auto* shown = Named(new QPlainTextEdit, "Preview");
   shown->setReadOnly(true);
   shown->setLineWrapMode(QPlainTextEdit::NoWrap);
+  shown->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   shown->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   shown->setMinimumSize(520, 200);
   layout->addWidget(shown);
@@ -101,6 +286,14 @@ bool RunSourceOptionsDialog(QWidget* parent, TSourceOptions& options,
     options.FrameLabels = frameLabels->isChecked();
     options.BasicFirstLine = firstLine->value();
     options.BasicStep = step->value();
+    // What the dialect does not read is disabled, and keeps its value for another dialect.
+    // BASIC numbers its lines and writes DATA in decimal; its label shows only in the REM
+    // lines of the header comment and of the frame labels.
+    const bool basic = options.Dialect == TSourceDialect::Basic;
+    EnableRow(form, label, !basic || options.HeaderComment || options.FrameLabels);
+    EnableRow(form, base, !basic);
+    EnableRow(form, firstLine, basic);
+    EnableRow(form, step, basic);
     shown->setPlainText(preview(options));
   };
   read();
@@ -114,62 +307,114 @@ bool RunSourceOptionsDialog(QWidget* parent, TSourceOptions& options,
   return false;
 }
 
-bool RunImageExportDialog(QWidget* parent, TImageExportChoice& choice) {
+bool RunImageExportDialog(QWidget* parent, TImageExportChoice& choice, const TImagePreviewFunction& preview) {
   QDialog dialog(parent);
   dialog.setWindowTitle(QStringLiteral("Export image..."));
   auto* layout = new QVBoxLayout(&dialog);
-  auto* format = new QComboBox;
+  auto* sides = new QHBoxLayout;
+  layout->addLayout(sides);
+  auto* optionsSide = new QVBoxLayout;
+  sides->addLayout(optionsSide);
+  auto* format = Named(new QComboBox, "Format");
   format->addItems({QStringLiteral("PNG image"), QStringLiteral("Animated GIF")});
   format->setCurrentIndex(int(choice.Format));
-  layout->addWidget(format);
+  optionsSide->addWidget(format);
   auto* pages = new QStackedWidget;
-  layout->addWidget(pages);
+  optionsSide->addWidget(pages);
+  optionsSide->addStretch();
 
   auto* png = new QWidget;
   auto* pngForm = new QFormLayout(png);
-  auto* imageLayout = new QComboBox;
+  auto* imageLayout = Named(new QComboBox, "Layout");
   imageLayout->addItems({QStringLiteral("Planes: sprite and mask side by side"),
                          QStringLiteral("Alpha: the sprite as it appears")});
   imageLayout->setCurrentIndex(int(choice.Png.Layout));
-  auto* columns = Spin(0, 128, choice.Png.Sheet.Columns);
+  auto* columns = Named(Spin(0, 128, choice.Png.Sheet.Columns), "FramesPerRow");
   columns->setSpecialValueText(QStringLiteral("all in one row"));
-  auto* spacing = Spin(0, 64, choice.Png.Sheet.Spacing);
-  auto* perFrame = Check(QStringLiteral("One file per frame"), choice.Png.OneFilePerFrame);
-  auto* ink = ColorEdit(choice.Png.Ink);
+  auto* spacing = Named(Spin(0, MaxSheetSpacing, choice.Png.Sheet.Spacing), "Spacing");
+  auto* perFrame = Named(Check(QStringLiteral("One file per frame"), choice.Png.OneFilePerFrame), "OneFilePerFrame");
+  const TColorField ink = ColorField(choice.Png.Ink, QStringLiteral("Ink"), "PngInk");
+  ink.Text->setToolTip(QStringLiteral("The colour of set pixels in the alpha layout."));
   pngForm->addRow(QStringLiteral("Layout:"), imageLayout);
   pngForm->addRow(QStringLiteral("Frames per row:"), columns);
   pngForm->addRow(QStringLiteral("Spacing:"), spacing);
   pngForm->addRow(perFrame);
-  pngForm->addRow(QStringLiteral("Ink:"), ink);
+  pngForm->addRow(QStringLiteral("Ink:"), ink.Row);
   pages->addWidget(png);
 
   auto* gif = new QWidget;
   auto* gifForm = new QFormLayout(gif);
-  auto* delay = Spin(1, 1000, choice.Gif.DelayCentiseconds);
+  auto* delay = Named(Spin(1, 1000, choice.Gif.DelayCentiseconds), "Delay");
   delay->setSuffix(QStringLiteral(" / 100 s"));
-  auto* scale = Spin(1, 8, choice.Gif.Scale);
+  auto* scale = Named(Spin(1, MaxGifScale, choice.Gif.Scale), "Scale");
   scale->setSuffix(QStringLiteral("x"));
-  auto* background = ColorEdit(choice.Gif.Background);
-  auto* gifInk = ColorEdit(choice.Gif.Ink);
+  const TColorField background = ColorField(choice.Gif.Background, QStringLiteral("Background"), "GifBackground");
+  const TColorField gifInk = ColorField(choice.Gif.Ink, QStringLiteral("Ink"), "GifInk");
   gifForm->addRow(QStringLiteral("Delay:"), delay);
   gifForm->addRow(QStringLiteral("Scale:"), scale);
-  gifForm->addRow(QStringLiteral("Background:"), background);
-  gifForm->addRow(QStringLiteral("Ink:"), gifInk);
+  gifForm->addRow(QStringLiteral("Background:"), background.Row);
+  gifForm->addRow(QStringLiteral("Ink:"), gifInk.Row);
   pages->addWidget(gif);
-  pages->setCurrentIndex(format->currentIndex());
-  QObject::connect(format, &QComboBox::currentIndexChanged, pages, &QStackedWidget::setCurrentIndex);
+
+  // The preview: the image on a checkerboard, as large as whole pixels fit in the box.
+  auto* previewGroup = new QGroupBox(QStringLiteral("Preview"));
+  auto* previewLayout = new QVBoxLayout(previewGroup);
+  auto* area = new QWidget;
+  area->setFixedSize(PreviewBox);
+  auto* areaLayout = new QVBoxLayout(area);
+  areaLayout->setContentsMargins(0, 0, 0, 0);
+  auto* picture = Named(new QLabel, "ImagePreview");
+  picture->setAutoFillBackground(true);
+  QPalette checker = picture->palette();
+  checker.setBrush(QPalette::Window, Checker());
+  picture->setPalette(checker);
+  areaLayout->addWidget(picture, 0, Qt::AlignCenter);
+  auto* caption = Named(new QLabel, "ImagePreviewCaption");
+  caption->setWordWrap(true);
+  caption->setFixedWidth(PreviewBox.width());
+  previewLayout->addWidget(area);
+  previewLayout->addWidget(caption);
+  previewLayout->addStretch();
+  sides->addWidget(previewGroup);
+
+  auto read = [&] {
+    TImageExportChoice c = choice;
+    c.Format = TImageFormat(format->currentIndex());
+    c.Png.Layout = TImageLayout(imageLayout->currentIndex());
+    c.Png.Sheet.Columns = columns->value();
+    c.Png.Sheet.Spacing = spacing->value();
+    c.Png.OneFilePerFrame = perFrame->isChecked();
+    c.Png.Ink = FieldColor(ink);
+    c.Gif.DelayCentiseconds = delay->value();
+    c.Gif.Scale = scale->value();
+    c.Gif.Background = FieldColor(background);
+    c.Gif.Ink = FieldColor(gifInk);
+    return c;
+  };
+  auto update = [&] {
+    const TImageExportChoice now = read();
+    pages->setCurrentIndex(int(now.Format));
+    // The ink colours only the alpha layout; a file per frame has no rows and no spacing.
+    EnableRow(pngForm, ink.Row, now.Png.Layout == TImageLayout::Alpha);
+    EnableRow(pngForm, columns, !now.Png.OneFilePerFrame);
+    EnableRow(pngForm, spacing, !now.Png.OneFilePerFrame);
+    const TImagePreview shown = preview(now);
+    const QImage fitted = FitPreview(shown.Image, PreviewBox);
+    picture->setPixmap(QPixmap::fromImage(fitted));
+    picture->setFixedSize(fitted.size());
+    picture->setVisible(!fitted.isNull());
+    caption->setText(shown.Caption);
+  };
+  update();
+  for (QComboBox* list : {format, imageLayout})
+    QObject::connect(list, &QComboBox::currentIndexChanged, &dialog, update);
+  for (QSpinBox* spin : {columns, spacing, delay, scale}) QObject::connect(spin, &QSpinBox::valueChanged, &dialog, update);
+  QObject::connect(perFrame, &QCheckBox::toggled, &dialog, update);
+  for (const TColorField& field : {ink, background, gifInk})
+    QObject::connect(field.Text, &QLineEdit::textChanged, &dialog, update);
 
   if (!Run(dialog, layout)) return false;
-  choice.Format = TImageFormat(format->currentIndex());
-  choice.Png.Layout = TImageLayout(imageLayout->currentIndex());
-  choice.Png.Sheet.Columns = columns->value();
-  choice.Png.Sheet.Spacing = spacing->value();
-  choice.Png.OneFilePerFrame = perFrame->isChecked();
-  choice.Png.Ink = ColorFromText(ink->text(), choice.Png.Ink);
-  choice.Gif.DelayCentiseconds = delay->value();
-  choice.Gif.Scale = scale->value();
-  choice.Gif.Background = ColorFromText(background->text(), choice.Gif.Background);
-  choice.Gif.Ink = ColorFromText(gifInk->text(), choice.Gif.Ink);
+  choice = read();
   return true;
 }
 

@@ -16,6 +16,7 @@
 #include "exchange/source_text.h"
 #include "files/dialogs.h"
 #include "files/file_io.h"
+#include "files/option_dialogs.h"
 #include "files/recovery.h"
 #include "history/whole_document_step.h"
 #include "image/gif_export.h"
@@ -285,7 +286,7 @@ void TFileCommands::MiImportImageClick(QObject*) {
 
 void TFileCommands::MiExportImageClick(QObject*) {
   TImageExportChoice choice = FImageExportChoice;
-  if (!FDialogs.AskImageExportOptions(choice)) return;
+  if (!FDialogs.AskImageExportOptions(choice, ImageExportPreview(FSession.Document()))) return;
   FImageExportChoice = choice;
   const bool gif = choice.Format == TImageFormat::Gif;
   const QString path = Chosen(TFileKind::Image,

@@ -186,6 +186,11 @@ void TSourceImageTest::imageExportAndImportGiveTheDocumentBack() {
   D().Paths = {path};
   e.MiExportImage->trigger();
   QVERIFY(QFile::exists(path));
+  // The next Export image opens with these choices and previews this very sheet.
+  D().ImagePreview = {};
+  D().ImageExportChoices = {std::nullopt};
+  e.MiExportImage->trigger();
+  QCOMPARE(D().ImagePreview.Image, QImage(path).convertToFormat(QImage::Format_ARGB32));
 
   D().Answers = {true};
   e.MiNew->trigger();
