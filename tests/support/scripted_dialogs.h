@@ -39,6 +39,9 @@ class TScriptedDialogs : public TDialogs {
   std::deque<std::optional<TImageExportChoice>> ImageExportChoices;
   std::deque<std::optional<TPngImportOptions>> ImageImportChoices;
   QString Preview;
+  // The choices the image dialogs opened with, last time.
+  std::optional<TImageExportChoice> OfferedImageExport;
+  std::optional<TPngImportOptions> OfferedImageImport;
   TImagePreview ImagePreview;
   int Unexpected = 0;
 
@@ -78,11 +81,13 @@ class TScriptedDialogs : public TDialogs {
   }
   bool AskImageExportOptions(TImageExportChoice& choice, const TImagePreviewFunction& preview) override {
     Shown.push_back({TShown::OptionsDialog, QStringLiteral("Export image..."), {}});
+    OfferedImageExport = choice;
     ImagePreview = preview(choice);
     return Choose(ImageExportChoices, choice);
   }
   bool AskImageImportOptions(TPngImportOptions& options) override {
     Shown.push_back({TShown::OptionsDialog, QStringLiteral("Import image..."), {}});
+    OfferedImageImport = options;
     return Choose(ImageImportChoices, options);
   }
 

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
@@ -165,9 +166,15 @@ void TSpriteEditor::SizeToCanvas() {
   if (const QScreen* s = screen()) {
     const QRect free = s->availableGeometry();
     const QSize frame = frameGeometry().size() - size();
-    wanted = wanted.boundedTo(free.size() - frame);
+    // Where one direction cannot fit, its scroll bar takes room from the other.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+    const QSize room = free.size() - frame;
+    if (wanted.width() > room.width()) wanted.rheight() += bar;
+    if (wanted.height() > room.height()) wanted.rwidth() += bar;
+    wanted = wanted.boundedTo(room);
     resize(wanted);
-    move(free.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    const QSize outer = wanted + frame;
+    move(free.x() + (free.width() - outer.width()) / 2, free.y() + (free.height() - outer.height()) / 2);
   } else {
     resize(wanted);
   }

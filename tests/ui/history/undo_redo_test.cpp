@@ -222,7 +222,7 @@ void TUndoRedoTest::marksWithoutAChangeStayUntilTheNextSave() {
   QVERIFY(e.Modified());
   QCOMPARE(e.Window().windowTitle(), QStringLiteral("Deduzu Sprite Editor - [* NoNameFile]"));
 
-  // Import leaves the document unnamed and modified, also once it is undone.
+  // Import leaves the document unnamed and modified; undone, it has its name and saved state back.
   const QString raw = Path(QStringLiteral("ship.bin"));
   QFile file(raw);
   QVERIFY(file.open(QIODevice::WriteOnly));
@@ -239,8 +239,8 @@ void TUndoRedoTest::marksWithoutAChangeStayUntilTheNextSave() {
   e.MiUndo->trigger();
   QCOMPARE(e.SpinEditTotalFrames->value(), 4);
   QCOMPARE(e.SliderFrame->value(), 3);
-  QVERIFY(e.Modified());
-  QCOMPARE(e.Window().windowTitle(), QStringLiteral("Deduzu Sprite Editor - [* NoNameFile]"));
+  QVERIFY(!e.Modified());
+  QCOMPARE(e.Window().windowTitle(), QStringLiteral("Deduzu Sprite Editor - [") + Path(QStringLiteral("a.sprite")) + "]");
 }
 
 void TUndoRedoTest::refusedOperationsAddNoStep() {

@@ -119,10 +119,12 @@ void TFileCommandsTest::saveAsWithoutChangesStillWrites() {
   QVERIFY(!E().Modified());
   QCOMPARE(E().Window().windowTitle(), Base + " - [" + path + "]");
   QVERIFY(!E().MiSave->isEnabled());
-  // Save as always starts with an empty name, even for a named document.
+  // Save as always starts with an empty name, even for a named document, in the folder the
+  // last project was written to.
   D().Paths = {QString()};
   E().MiSaveAs->trigger();
-  CompareSetup(D().Shown[1].Setup, "Save sprite project...", ProjectFilter, "sprite", "", "");
+  CompareSetup(D().Shown[1].Setup, "Save sprite project...", ProjectFilter, "sprite", "",
+               QFileInfo(path).absolutePath() + "/");
   QCOMPARE(E().ProjectFileName(), path);
 }
 

@@ -50,6 +50,7 @@ struct TRow {
 const TRow Rows[] = {
     {"MenuFile", "MiNew", "&New", 16462, 0, kItem},
     {"MenuFile", "MiOpen", "&Open...", 16463, 0, kItem},
+    {"MenuFile", "MiOpenRecent", "Open &recent", 0, 0, kSubmenu},
     {"MenuFile", "MiSave", "&Save", 16467, 0, kItem},
     {"MenuFile", "MiSaveAs", "Save &as...", 24659, 0, kItem},
     {"MenuFile", "N3", "", 0, 0, kSeparator},
