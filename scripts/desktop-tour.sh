@@ -79,12 +79,13 @@ window=$(echo "$window" | head -n 1)
 wait_for 10 title_is "$saved"
 timeout 10 xdotool windowfocus --sync "$window"
 
-# Where the canvas is: the first clear cell (zoom 100 %: 11 x 11 pixels of #444444).
+# Where the canvas is: the first clear cell (a first start shows zoom 200 %: 23 x 23 pixels of
+# #444444, a cell every 24 pixels).
 step="finding the canvas"
 sleep 0.5
 xwd -root -silent -out "$work/screen.xwd"
-read -r left top < <("$here/xwd-find-cell.py" "$work/screen.xwd" 444444 11)
-cell() { echo $((left + $1 * 12 + 5)) $((top + $2 * 12 + 5)); }
+read -r left top < <("$here/xwd-find-cell.py" "$work/screen.xwd" 444444 23)
+cell() { echo $((left + $1 * 24 + 11)) $((top + $2 * 24 + 11)); }
 draw() {
   # shellcheck disable=SC2046
   timeout 10 xdotool mousemove --sync $(cell "$1" "$2") click 1
@@ -131,6 +132,10 @@ sleep 0.3
 xdotool key --clearmodifiers alt+y
 wait_for 10 editor_ended
 wait "$editor_pid" || { echo "desktop tour: the editor ended with status $?" >&2; exit 1; }
+
+step="checking the settings kept for the next start"
+grep -qx 'version=1' "$work/home/.config/Deduzu Sprite Editor/settings.ini"
+grep -q '^files=.*tour.sprite' "$work/home/.config/Deduzu Sprite Editor/settings.ini"
 
 step="checking the files"
 # Saved: cells (7, 0) and (3, 2); the undone (2, 1) and the unsaved (4, 3) are not there.
