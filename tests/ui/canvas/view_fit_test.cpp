@@ -27,6 +27,7 @@ class TViewFitTest : public QObject {
   void drawingAtAFittedZoomHitsTheCell();
   void labelsFollowThePanes_data();
   void labelsFollowThePanes();
+  void screenshotOfALargeWindow();
 
  private:
   std::unique_ptr<TEditorProbe> FEditor;
@@ -139,6 +140,37 @@ void TViewFitTest::canvasIsCentredWhereItFits_data() {
   QTest::newRow("large window, 50%") << QSize(1300, 950) << "MiView050";
   QTest::newRow("large window, fitted") << QSize(1300, 950) << "MiViewFit";
   QTest::newRow("odd sizes, 100%") << QSize(901, 777) << "MiView100";
+}
+
+// A large window, fitted, with the onion skin and the preview on: the picture of the window
+// saved to DEDUZU_SCREENSHOT when it is set.
+void TViewFitTest::screenshotOfALargeWindow() {
+  SetUp(16, 16, true, QSize(1280, 800));
+  E().SetUpDocument([](TSpriteDocument& d) {
+    d.Settings.FrameCount = 2;
+    d.Settings.CurrentFrame = 1;
+    for (int i = 0; i < 16; ++i) {
+      d.Store.SetPixel(0, false, i, i, 1);
+      d.Store.SetPixel(1, false, 15 - i, i, 1);
+      d.Store.SetPixel(1, true, i, 15 - i, 1);
+    }
+  });
+  E().TbOnionSkin->trigger();
+  E().TbPreview->trigger();
+  QTRY_VERIFY(E().DockPreview->isVisible());
+  QTest::qWait(50);
+  E().MiViewFit->trigger();
+  QCoreApplication::processEvents();
+  QVERIFY(!ScrollBars());
+  QCOMPARE(E().Zoom(), ExpectedFit(E().ScrollBox->size(), 16, 16, true));
+  E().ProcessRedrawQueue();
+  const QImage image = E().Window().grab().toImage();
+  // The onion skin shows frame 1's diagonal dimmed where frame 2 is clear.
+  const int z = E().Zoom();
+  const QPoint cell = E().PaintBox->mapTo(&E().Window(), QPoint(3 * z + z / 2, 3 * z + z / 2));
+  QCOMPARE(QColor(image.pixel(cell)), QColor(0x8C, 0x8C, 0x8C));
+  const QString path = qEnvironmentVariable("DEDUZU_SCREENSHOT");
+  if (!path.isEmpty()) QVERIFY(image.save(path));
 }
 
 // The same black to the left and right of the canvas, and above its labels and below it.
