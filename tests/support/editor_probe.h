@@ -132,6 +132,8 @@ class TEditorProbe {
   // --- controls: the canvas ---
   QScrollArea* const ScrollBox = Child<QScrollArea>("ScrollBox");
   TPaintBox* const PaintBox = Child<TPaintBox>("PaintBox");
+  QLabel* const LblSpritePane = Child<QLabel>("LblSpritePane");  // above the sprite pane
+  QLabel* const LblMaskPane = Child<QLabel>("LblMaskPane");
 
   // --- controls: the File menu ---
   QMenu* const MenuFile = Child<QMenu>("MenuFile");
@@ -211,6 +213,11 @@ class TEditorProbe {
   QAction* const N7 = Child<QAction>("N7");
   QAction* const MiCopyFrame = Child<QAction>("MiCopyFrame");
   QAction* const MiPasteFrame = Child<QAction>("MiPasteFrame");
+  QAction* const N12 = Child<QAction>("N12");
+  QAction* const MiPrevFrame = Child<QAction>("MiPrevFrame");
+  QAction* const MiNextFrame = Child<QAction>("MiNextFrame");
+  QAction* const MiFirstFrame = Child<QAction>("MiFirstFrame");
+  QAction* const MiLastFrame = Child<QAction>("MiLastFrame");
 
   // --- controls: the View menu ---
   QMenu* const MenuView = Child<QMenu>("MenuView");
@@ -221,6 +228,7 @@ class TEditorProbe {
   QAction* const MiView400 = Child<QAction>("MiView400");
   QAction* const MiView800 = Child<QAction>("MiView800");
   QActionGroup* const ViewGroup = GroupOf(MiView100);  // the six zoom items
+  QAction* const MiViewFit = Child<QAction>("MiViewFit");
   QAction* const N11 = Child<QAction>("N11");
   QAction* const MiPreview = Child<QAction>("MiPreview");
   QAction* const MiOnionSkin = Child<QAction>("MiOnionSkin");
@@ -252,6 +260,8 @@ class TEditorProbe {
   QActionGroup* const ToolGroup = GroupOf(TbPencil);  // the five tools
   QAction* const TbMirrorHorizontal = Child<QAction>("TbMirrorHorizontal");
   QAction* const TbMirrorVertical = Child<QAction>("TbMirrorVertical");
+  QAction* const TbOnionSkin = Child<QAction>("TbOnionSkin");  // runs and shows MiOnionSkin
+  QAction* const TbPreview = Child<QAction>("TbPreview");      // runs and shows MiPreview
   QAction* const TbCancelShape = Child<QAction>("TbCancelShape");  // Escape while a shape is dragged
 
   // --- controls: the status bar ---

@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QLabel>
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -18,6 +19,9 @@
 namespace {
 
 constexpr int WheelNotch = 120;
+// Black around the canvas where it scrolls, left of it and above its labels.
+constexpr int CanvasMargin = 8;
+constexpr int LabelGap = 2;  // between a label and its pane
 // More changed cells than this repaint the whole canvas rather than cell by cell.
 constexpr int MostCellsRepainted = 2048;
 
@@ -50,6 +54,8 @@ TCanvasArea::TCanvasArea(TEditorSession& session, QMainWindow* window)
       ScrollBox(new QScrollArea),
       ScrollBoxContent(new QWidget),
       PaintBox(new TPaintBox(ScrollBoxContent)),
+      LblSpritePane(new QLabel(tr("Sprite"), ScrollBoxContent)),
+      LblMaskPane(new QLabel(tr("Mask"), ScrollBoxContent)),
       TbCancelShape(new QAction(tr("Cancel shape"), window)) {
   setObjectName("CanvasArea");
   QPalette black = window->palette();
@@ -63,12 +69,19 @@ TCanvasArea::TCanvasArea(TEditorSession& session, QMainWindow* window)
   ScrollBox->viewport()->setPalette(black);
   ScrollBox->viewport()->setBackgroundRole(QPalette::Window);
   ScrollBox->viewport()->setAutoFillBackground(true);
-  // The paint box sits 8 pixels in from the scrolled area's top-left corner.
   ScrollBoxContent->setPalette(black);
   ScrollBoxContent->setAutoFillBackground(true);
   PaintBox->setObjectName("PaintBox");
   PaintBox->setProperty("Tag", 0);
-  PaintBox->move(8, 8);
+  QPalette caption = black;
+  caption.setColor(QPalette::WindowText, QColor(0xC0, 0xC0, 0xC0));
+  for (QLabel* label : {LblSpritePane, LblMaskPane}) {
+    label->setPalette(caption);
+    label->setProperty("Tag", 0);
+    label->setProperty("Caption", label->text());  // the whole caption; the label may show less
+  }
+  LblSpritePane->setObjectName("LblSpritePane");
+  LblMaskPane->setObjectName("LblMaskPane");
   PaintBox->SetViewSource([this] { return CanvasView(); });
   ScrollBox->setWidget(ScrollBoxContent);
 
@@ -130,11 +143,50 @@ TCanvasView TCanvasArea::CanvasView() const {
 }
 
 void TCanvasArea::SizePaintBox() {
-  const QSize size = CanvasSize(CanvasView());
-  PaintBox->resize(size);
-  ScrollBoxContent->resize(size + QSize(8, 8));
+  PaintBox->resize(CanvasSize(CanvasView()));
+  PlaceCanvas();
   PaintBox->update();
 }
+
+int TCanvasArea::LabelStrip() const { return LblSpritePane->sizeHint().height() + LabelGap; }
+
+void TCanvasArea::PlaceCanvas() {
+  const QSize canvas = PaintBox->size();
+  const int strip = LabelStrip();
+  const QSize room = ScrollBox->viewport()->size();
+  const QSize needed(CanvasMargin + canvas.width(), CanvasMargin + strip + canvas.height());
+  const int x = needed.width() <= room.width() ? (room.width() - canvas.width()) / 2 : CanvasMargin;
+  const int y = needed.height() <= room.height() ? (room.height() - strip - canvas.height()) / 2 + strip
+                                                 : CanvasMargin + strip;
+  ScrollBoxContent->resize(needed.expandedTo(room));
+  PaintBox->move(x, y);
+  // Each label over its pane, cut to the pane's width when the pane is narrower.
+  const TDocumentSettings& s = FSession.Settings();
+  const int zoom = FSession.View().Zoom;
+  const int paneWidth = s.Width * zoom;
+  for (QLabel* label : {LblSpritePane, LblMaskPane}) {
+    const bool mask = label == LblMaskPane;
+    label->setVisible(!mask || s.Format.Masked);
+    const QString caption = label->property("Caption").toString();
+    const int width = std::min(label->fontMetrics().horizontalAdvance(caption), paneWidth);
+    label->setText(label->fontMetrics().elidedText(caption, Qt::ElideRight, width));
+    label->setGeometry(x + (mask ? (s.Width + 1) * zoom : 0), y - strip, std::max(width, 1), strip - LabelGap);
+  }
+}
+
+int TCanvasArea::FitZoom() const {
+  const QSize room = ScrollBox->contentsRect().size();  // the viewport without scroll bars
+  TCanvasView view = CanvasView();
+  for (int zoom = ZoomLevels.back(); zoom > SmallestFitZoom; --zoom) {
+    view.Zoom = zoom;
+    const QSize canvas = CanvasSize(view);
+    if (CanvasMargin + canvas.width() <= room.width() && CanvasMargin + LabelStrip() + canvas.height() <= room.height())
+      return zoom;
+  }
+  return SmallestFitZoom;
+}
+
+void TCanvasArea::Fit() { FSession.SetZoom(FitZoom()); }
 
 // Requests in the order of the changes; a full repaint is not asked for twice in a row. The
 // paint box's own updates gather them into one paint a pass of the event loop.
@@ -354,25 +406,28 @@ bool TCanvasArea::CanvasWheelZoom(int WheelDelta, const QPoint& at) {
   if (notches == 0) return true;
   FWheelZoomDelta -= notches * WheelNotch;
   const int current = FSession.View().Zoom;
-  const int level = int(std::lower_bound(ZoomLevels.begin(), ZoomLevels.end(), current) - ZoomLevels.begin());
+  // From a zoom between the levels (after Fit) the first notch goes to the level next to it.
+  int level = int(std::lower_bound(ZoomLevels.begin(), ZoomLevels.end(), current) - ZoomLevels.begin());
+  if (notches > 0 && !IsZoomLevel(current)) --level;
   const int zoom = ZoomLevels[std::clamp(level + notches, 0, int(ZoomLevels.size()) - 1)];
-  if (zoom == current) {
+  if (zoom == current || (zoom > current) != (notches > 0)) {
     FWheelZoomDelta = 0;  // at the end of the range nothing is saved up for later
     return true;
   }
-  // Canvas pixels grow in proportion to the zoom, both panes and every row alike.
+  // Canvas pixels grow in proportion to the zoom, both panes and every row alike; the canvas
+  // may move in the scrolled area as it grows or shrinks past the viewport.
   QScrollBar* horizontal = ScrollBox->horizontalScrollBar();
   QScrollBar* vertical = ScrollBox->verticalScrollBar();
-  const QPointF origin = PaintBox->pos();
-  const QPointF pointed = QPointF(at) + QPointF(horizontal->value(), vertical->value()) - origin;
-  const QPointF target = origin + pointed * (double(zoom) / current) - QPointF(at);
+  const QPointF pointed = PaintBox->mapFrom(ScrollBox->viewport(), QPointF(at));
   FSession.SetZoom(zoom);
+  const QPointF target = QPointF(PaintBox->pos()) + pointed * (double(zoom) / current) - QPointF(at);
   horizontal->setValue(int(std::lround(target.x())));
   vertical->setValue(int(std::lround(target.y())));
   return true;
 }
 
 bool TCanvasArea::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize && watched == ScrollBox->viewport()) PlaceCanvas();
   if (event->type() != QEvent::Wheel) return QObject::eventFilter(watched, event);
   auto* wheel = static_cast<QWheelEvent*>(event);
   if (watched == ScrollBox->viewport() && wheel->modifiers().testFlag(Qt::ControlModifier)) {

@@ -1,6 +1,7 @@
 #pragma once
-// The canvas area: the paint box in its black scroll box, the pointer on it and the tool that
-// draws with it, the zoom by Ctrl + wheel, and the repaints. Whatever the session says has
+// The canvas area: the paint box in its black scroll box with the panes' labels above it, the
+// pointer on it and the tool that draws with it, the zoom by Ctrl + wheel and Fit, and the
+// repaints. A canvas smaller than the area sits in its middle. Whatever the session says has
 // changed becomes a redraw request; the requests are drained into the paint box when the event
 // loop is about to wait, so that a burst of changes is one repaint.
 
@@ -16,6 +17,7 @@
 #include "tools/tool.h"
 
 class QAction;
+class QLabel;
 class QMainWindow;
 class QScrollArea;
 class TEditorSession;
@@ -56,6 +58,11 @@ class TCanvasArea : public QObject, private TToolContext {
   void ScrollBoxScroll();
   // Back to the canvas's top left (a new document).
   void ScrollToOrigin();
+  // The largest zoom, up to the largest level, at which the whole canvas with its labels fits
+  // the area without scroll bars; SmallestFitZoom when none does.
+  int FitZoom() const;
+  // View > Fit: the session's zoom becomes FitZoom.
+  void Fit();
 
   // --- painting ---
   // What the paint box shows now.
@@ -87,6 +94,11 @@ class TCanvasArea : public QObject, private TToolContext {
   void EndPointerDrawing();
   void ChooseTool();
   void SizePaintBox();
+  // The paint box and the labels at their places in the scrolled area, as large as the
+  // viewport at least: centred where the canvas fits, 8 pixels in from the edge where it
+  // scrolls.
+  void PlaceCanvas();
+  int LabelStrip() const;
   void QueueFull();
   void QueueCell(bool mask, int x, int y);
   int PaneHitTest(int X);
@@ -97,6 +109,8 @@ class TCanvasArea : public QObject, private TToolContext {
   QScrollArea* ScrollBox;
   QWidget* ScrollBoxContent;  // the scrolled area: the paint box plus its margin
   TPaintBox* PaintBox;
+  QLabel* LblSpritePane;
+  QLabel* LblMaskPane;
   QAction* TbCancelShape;     // Escape while a shape is dragged; on no bar
   std::vector<std::pair<TDrawTool, std::unique_ptr<TTool>>> FTools;
   TTool* FTool = nullptr;  // the one chosen

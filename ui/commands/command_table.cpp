@@ -24,6 +24,13 @@ constexpr TCommandRow Item(TMenuId menu, const char* name, const char* caption, 
   return {menu, TRowKind::Item, name, caption, key, tag, when, handler};
 }
 
+// An item with a second key beside the one the menu shows.
+constexpr TCommandRow KeysItem(TMenuId menu, const char* name, const char* caption, QKeyCombination key,
+                               QKeyCombination otherKey, TWhen when, THandler handler) {
+  return {menu,         TRowKind::Item,       name,         caption, key, 0, when, handler, TMenuId::Bar,
+          TEditOperation::None, TPlanes::Sprite, TPlaneCommand::Clear, 0, otherKey};
+}
+
 constexpr TCommandRow Check(TMenuId menu, const char* name, const char* caption, QKeyCombination key, int tag,
                             TWhen when, THandler handler) {
   return {menu, TRowKind::Check, name, caption, key, tag, when, handler};
@@ -174,15 +181,25 @@ const TCommandRow Rows[] = {
          THandler::MiCopyFrameClick),
     Item(TMenuId::Frame, "MiPasteFrame", "&Paste frame", CtrlAlt(Qt::Key_V), 0, TWhen::FrameClip,
          THandler::MiPasteFrameClick),
-    // View: the zoom items are one exclusive group; the preview panel's own item follows N11
+    Separator(TMenuId::Frame, "N12"),
+    KeysItem(TMenuId::Frame, "MiPrevFrame", "Pre&vious frame", Qt::Key_PageUp, Alt(Qt::Key_Left), TWhen::FrameBefore,
+             THandler::MiPrevFrameClick),
+    KeysItem(TMenuId::Frame, "MiNextFrame", "&Next frame", Qt::Key_PageDown, Alt(Qt::Key_Right), TWhen::FrameAfter,
+             THandler::MiNextFrameClick),
+    Item(TMenuId::Frame, "MiFirstFrame", "&First frame", Alt(Qt::Key_Home), 0, TWhen::FrameBefore,
+         THandler::MiFirstFrameClick),
+    Item(TMenuId::Frame, "MiLastFrame", "&Last frame", Alt(Qt::Key_End), 0, TWhen::FrameAfter,
+         THandler::MiLastFrameClick),
+    // View: the zoom items are one exclusive group, none checked at a zoom Fit chose between them; the preview panel's own item follows N11
     Zoom("MiView025", "25%", Ctrl(Qt::Key_1), 3),
     Zoom("MiView050", "50%", Ctrl(Qt::Key_2), 6),
     Zoom("MiView100", "100%", Ctrl(Qt::Key_3), 12),
     Zoom("MiView200", "200%", Ctrl(Qt::Key_4), 24),
     Zoom("MiView400", "400%", Ctrl(Qt::Key_5), 48),
     Zoom("MiView800", "800%", Ctrl(Qt::Key_6), 96),
+    Item(TMenuId::View, "MiViewFit", "&Fit", Ctrl(Qt::Key_0), 0, TWhen::Always, THandler::MiViewFitClick),
     Separator(TMenuId::View, "N11"),
-    Check(TMenuId::View, "MiOnionSkin", "Onion skin", NoKey, 0, TWhen::Always, THandler::MiOnionSkinClick),
+    Check(TMenuId::View, "MiOnionSkin", "Onion skin", Qt::Key_O, 0, TWhen::Always, THandler::MiOnionSkinClick),
 };
 
 }  // namespace

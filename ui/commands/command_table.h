@@ -38,7 +38,12 @@ enum class THandler {
   MiDeleteFrameClick,
   MiCopyFrameClick,
   MiPasteFrameClick,
+  MiPrevFrameClick,
+  MiNextFrameClick,
+  MiFirstFrameClick,
+  MiLastFrameClick,
   MiViewClick,
+  MiViewFitClick,
   MiOnionSkinClick,
   MenuAboutClick,
 };
@@ -53,6 +58,8 @@ enum class TWhen {
   FrameToAdd,      // fewer than 128 frames
   FrameToDelete,   // more than one frame
   FrameClip,       // a frame has been copied
+  FrameBefore,     // the current frame is not the first
+  FrameAfter,      // the current frame is not the last in use
 };
 
 // Which planes a plane command works on.
@@ -77,6 +84,7 @@ struct TCommandRow {
   TPlanes Planes = TPlanes::Sprite;
   TPlaneCommand Command = TPlaneCommand::Clear;  // of a Transform
   int Zoom = 0;                                  // of a View item: screen pixels per cell
+  QKeyCombination OtherKey{};                    // a second shortcut; the menu shows the first
 };
 
 // The rows in menu order.

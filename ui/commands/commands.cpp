@@ -45,7 +45,11 @@ TCommands::TCommands(QMenuBar* bar, TEditorSession& session) : QObject(bar), FSe
       case TRowKind::Check:
         action = row.Menu == TMenuId::Bar ? bar->addAction(QString::fromUtf8(row.Caption))
                                           : menu->addAction(QString::fromUtf8(row.Caption));
-        if (row.Key != QKeyCombination{}) action->setShortcut(QKeySequence(row.Key));
+        if (row.Key != QKeyCombination{}) {
+          QList<QKeySequence> keys{QKeySequence(row.Key)};
+          if (row.OtherKey != QKeyCombination{}) keys << QKeySequence(row.OtherKey);
+          action->setShortcuts(keys);
+        }
         action->setCheckable(row.Kind == TRowKind::Check);
         if (row.Handler == THandler::MiViewClick) {
           if (zoomGroup == nullptr) zoomGroup = new QActionGroup(this);
@@ -89,6 +93,8 @@ bool TCommands::Enabled(TWhen when) const {
     case TWhen::FrameToAdd: return s.FrameCount < MaxFrames;
     case TWhen::FrameToDelete: return s.FrameCount > 1;
     case TWhen::FrameClip: return FSession.FrameClip().has_value();
+    case TWhen::FrameBefore: return s.CurrentFrame > 0;
+    case TWhen::FrameAfter: return s.CurrentFrame < s.FrameCount - 1;
   }
   return true;
 }

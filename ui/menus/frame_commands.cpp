@@ -12,6 +12,19 @@ TFrameCommands::TFrameCommands(TEditorSession& session, TCommands& commands) : Q
   commands.Bind(THandler::MiDeleteFrameClick, [this](QObject* sender) { MiDeleteFrameClick(sender); });
   commands.Bind(THandler::MiCopyFrameClick, [this](QObject* sender) { MiCopyFrameClick(sender); });
   commands.Bind(THandler::MiPasteFrameClick, [this](QObject* sender) { MiPasteFrameClick(sender); });
+  commands.Bind(THandler::MiPrevFrameClick, [this](QObject*) { GoToFrame(FSession.Settings().CurrentFrame - 1); });
+  commands.Bind(THandler::MiNextFrameClick, [this](QObject*) { GoToFrame(FSession.Settings().CurrentFrame + 1); });
+  commands.Bind(THandler::MiFirstFrameClick, [this](QObject*) { GoToFrame(0); });
+  commands.Bind(THandler::MiLastFrameClick, [this](QObject*) { GoToFrame(FSession.Settings().FrameCount - 1); });
+}
+
+// As the step buttons and the slider step: no step of the history. A key can come while a
+// button holds the pointer on the canvas; the stroke ends rather than go on in another frame.
+void TFrameCommands::GoToFrame(int frame) {
+  const TDocumentSettings& s = FSession.Settings();
+  if (frame < 0 || frame >= s.FrameCount || frame == s.CurrentFrame) return;
+  FSession.InterruptPointer();
+  FSession.SetCurrentFrame(frame);
 }
 
 // A stroke under way ends and a shape is dropped before the frames move.

@@ -2,7 +2,9 @@
 // The Frame menu, between Edit and View: a clear frame inserted after the current one, the
 // current frame duplicated or deleted, and both planes of a frame copied to the frame buffer
 // and pasted back over the current frame. The buttons by the frame controls run the same
-// items. Each command that changes the document is one step of the history.
+// items. Each command that changes the document is one step of the history. Previous, Next,
+// First and Last frame step through the frames in use from the keyboard (Page Up, Page Down,
+// Alt+Left, Alt+Right, Alt+Home, Alt+End), as the step buttons do.
 
 #include <QObject>
 
@@ -23,6 +25,8 @@ class TFrameCommands : public QObject {
   void MiPasteFrameClick(QObject* Sender);
   // Insert, duplicate or delete at the current frame, as one step; nothing at the count limit.
   void RunFrameCommand(TFrameCommand command);
+  // Shows frame `frame` (0-based) when it is in use and not shown already.
+  void GoToFrame(int frame);
 
  private:
   TEditorSession& FSession;

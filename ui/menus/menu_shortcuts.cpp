@@ -1,8 +1,10 @@
 #include "menus/menu_shortcuts.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcutEvent>
@@ -16,6 +18,16 @@ void CollectItems(const QList<QAction*>& actions, QList<QAction*>& items) {
     else if (!action->shortcut().isEmpty())
       items << action;
   }
+}
+
+// A key that types a character, pressed in a field that takes typing: the field's.
+bool TypedIntoField(const QObject* control, const QKeyEvent* key) {
+  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const QString text = key->text();
+  if (text.isEmpty() || !text.front().isPrint()) return false;
+  if (const auto* line = qobject_cast<const QLineEdit*>(control)) return !line->isReadOnly();
+  if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(control)) return !spin->isReadOnly();
+  return false;
 }
 
 }  // namespace
@@ -35,18 +47,38 @@ TMenuShortcuts::TMenuShortcuts(QMenuBar* bar) : QObject(bar), FBar(bar) {
 
 QAction* TMenuShortcuts::EnabledItemFor(const QKeySequence& key) const {
   for (QAction* item : FItems)
-    if (item->isEnabled() && item->shortcut() == key) return item;
+    if (item->isEnabled() && item->shortcuts().contains(key)) return item;
   return nullptr;
+}
+
+bool TMenuShortcuts::ItemKey(const QKeySequence& key) const {
+  for (QAction* item : FItems)
+    if (item->shortcuts().contains(key)) return true;
+  return false;
 }
 
 bool TMenuShortcuts::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QKeySequence sequence(key->keyCombination());
+    // A plain letter of an item (O, P) types into a text or number field instead.
+    if (TypedIntoField(watched, key) && EnabledItemFor(sequence) != nullptr) {
+      key->accept();
+      return true;
+    }
     // Kept from a control of the editor's window (not from a dialog), the key goes on to the
     // item's shortcut.
     auto* control = qobject_cast<QWidget*>(watched);
+    return control != nullptr && control->window() == FBar->window() && EnabledItemFor(sequence) != nullptr;
+  }
+  if (event->type() == QEvent::KeyPress) {
+    // The key of a disabled item does nothing, rather than what the focused control of the
+    // window would do with it: Page Up on the first frame must not move a drop-down list's
+    // choice or the frame slider the other way.
+    auto* control = qobject_cast<QWidget*>(watched);
     const auto* key = static_cast<QKeyEvent*>(event);
     return control != nullptr && control->window() == FBar->window() &&
-           EnabledItemFor(QKeySequence(key->keyCombination())) != nullptr;
+           ItemKey(QKeySequence(key->keyCombination())) && !TypedIntoField(watched, key);
   }
   if (event->type() != QEvent::Shortcut) return false;
   auto* shortcut = static_cast<QShortcutEvent*>(event);

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMenu>
 
+#include "canvas/canvas_area.h"
 #include "commands/commands.h"
 #include "preview/preview_dock.h"
 #include "session/editor_session.h"
@@ -15,6 +16,11 @@ TViewCommands::TViewCommands(TEditorSession& session, TCommands& commands, QMain
   setObjectName("ViewCommands");
   commands.Bind(THandler::MiViewClick, [this](QObject* sender) { MiViewClick(sender); });
   commands.Bind(THandler::MiOnionSkinClick, [this](QObject* sender) { MiOnionSkinClick(sender); });
+  // Fit asks the canvas area, made before the menus' handlers, how much room it has.
+  FCanvas = window->findChild<TCanvasArea*>();
+  commands.Bind(THandler::MiViewFitClick, [this](QObject*) {
+    if (FCanvas != nullptr) FCanvas->Fit();
+  });
 
   DockPreview->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
   DockPreview->SetDocumentSource([this] {
@@ -30,6 +36,7 @@ TViewCommands::TViewCommands(TEditorSession& session, TCommands& commands, QMain
   QAction* preview = DockPreview->toggleViewAction();  // checked while the panel is open
   preview->setObjectName("MiPreview");
   preview->setText(QStringLiteral("Preview"));
+  preview->setShortcut(QKeySequence(Qt::Key_P));
   preview->setProperty("Tag", 0);
   commands.Menu(TMenuId::View)->insertAction(commands.Action("MiOnionSkin"), preview);
 }

@@ -1,10 +1,12 @@
 #pragma once
-// The View menu: the six zoom levels of the canvas, the preview panel and the onion skin. The
-// zoom and the onion skin are the session's; the preview panel plays the session's document.
+// The View menu: the six zoom levels of the canvas and Fit, the preview panel (P) and the onion
+// skin (O). The zoom and the onion skin are the session's; the preview panel plays the
+// session's document.
 
 #include <QObject>
 
 class QMainWindow;
+class TCanvasArea;
 class TCommands;
 class TEditorSession;
 class TPreviewDock;
@@ -23,4 +25,5 @@ class TViewCommands : public QObject {
  private:
   TEditorSession& FSession;
   TPreviewDock* DockPreview;
+  TCanvasArea* FCanvas = nullptr;
 };

@@ -41,8 +41,9 @@ QPushButton* FrameButton(QWidget* parent, const char* name, int tag, const QStri
   return button;
 }
 
-// A 16 x 16 picture of a frame as a card, with `mark` drawn beside it or over it.
-enum TFrameMark { fmPlus, fmCopy, fmCross };
+// A 16 x 16 picture of a frame as a card, with `mark` drawn beside it or over it; the move
+// marks are an arrow from the picture's middle into a card at that side.
+enum TFrameMark { fmPlus, fmCopy, fmCross, fmMoveLeft, fmMoveRight };
 
 QIcon FrameIcon(TFrameMark mark, const QColor& ink) {
   QPixmap pixmap(16, 16);
@@ -50,7 +51,18 @@ QIcon FrameIcon(TFrameMark mark, const QColor& ink) {
   QPainter p(&pixmap);
   p.setPen(ink);
   p.setBrush(Qt::white);
-  if (mark == fmCopy) {
+  if (mark == fmMoveRight) {  // the other's picture mirrored
+    p.end();
+    return QIcon(QPixmap::fromImage(FrameIcon(fmMoveLeft, ink).pixmap(16, 16).toImage().mirrored(true, false)));
+  }
+  if (mark == fmMoveLeft) {
+    p.drawRect(0, 2, 6, 11);
+    p.setPen(QPen(ink, 2));
+    p.drawLine(15, 8, 6, 8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawPolygon(QPolygon({QPoint(3, 8), QPoint(8, 4), QPoint(8, 12)}));
+  } else if (mark == fmCopy) {
     p.drawRect(1, 1, 8, 10);
     p.drawRect(6, 4, 8, 10);
   } else {
@@ -142,8 +154,21 @@ void TFrameControls::BuildFramePanel(QWidget* parent) {
   LblFrame = FrameLabel(PanelFrames, "LblFrame", tr("Frame:"), 17, 8);
   LblFrameNum = FrameLabel(PanelFrames, "LblFrameNum", QStringLiteral("1"), 57, 8, 32);
   LblMove = FrameLabel(PanelFrames, "LblMove", tr("Move:"), 92, 8);
-  BtnMoveLeft = FrameButton(PanelFrames, "BtnMoveLeft", -1, left, tr("Move sprite to previous frame"), 129, 3);
-  BtnMoveRight = FrameButton(PanelFrames, "BtnMoveRight", 1, right, tr("Move sprite to next frame"), 145, 3);
+  // The move buttons move the picture, not the view: a picture of their own, and apart from
+  // each other and from the step buttons' arrows.
+  const QColor ink = PanelFrames->palette().color(QPalette::ButtonText);
+  BtnMoveLeft = FrameButton(PanelFrames, "BtnMoveLeft", -1, QString(),
+                            tr("Move this frame's picture to the previous frame (the two frames swap pictures)"),
+                            128, 3);
+  BtnMoveRight = FrameButton(PanelFrames, "BtnMoveRight", 1, QString(),
+                             tr("Move this frame's picture to the next frame (the two frames swap pictures)"),
+                             154, 3);
+  BtnMoveLeft->setIcon(FrameIcon(fmMoveLeft, ink));
+  BtnMoveRight->setIcon(FrameIcon(fmMoveRight, ink));
+  for (QPushButton* button : {BtnMoveLeft, BtnMoveRight}) {
+    button->resize(24, 25);
+    button->setAccessibleName(button->toolTip());
+  }
   LblTotal = FrameLabel(PanelFrames, "LblTotal", tr("Total:"), 184, 8);
 
   SpinEditTotalFrames = new TSpinEdit(PanelFrames);

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -95,8 +96,18 @@ TPreviewDock::TPreviewDock(QWidget* parent) : QDockWidget(QStringLiteral("Previe
   connect(SpinEditFps, &QSpinBox::valueChanged, this, &TPreviewDock::SpinEditFpsChange);
   for (QComboBox* box : {CbPreviewScale, CbPreviewBackground})
     connect(box, &QComboBox::currentIndexChanged, this, &TPreviewDock::Refresh);
+  // A scale the user picks stays (the preview's own choice is made with the list's signals
+  // blocked); until then the preview chooses one each time it is shown
+  // (once its layout has settled) and when the sprite's size changes.
+  connect(CbPreviewScale, &QComboBox::currentIndexChanged, this, [this] { FScaleChosen = true; });
   connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-    if (visible) Refresh();
+    if (!visible) return;
+    FFittedSize = QSize();
+    Refresh();
+    QTimer::singleShot(0, this, [this] {
+      FFittedSize = QSize();
+      Refresh();
+    });
   });
 }
 
@@ -133,8 +144,22 @@ TPreviewFrame TPreviewDock::PictureFrame() const {
   return f;
 }
 
+int TPreviewDock::FitScale() const {
+  const TPreviewDocument d = Document();
+  const QSize room = ScrollBoxPreview->contentsRect().size();  // without scroll bars
+  for (int scale = PreviewMaxScale; scale > 1; --scale)
+    if (d.Width * scale <= room.width() && d.Height * scale <= room.height()) return scale;
+  return 1;
+}
+
 void TPreviewDock::Refresh() {
   if (!isVisible()) return;
+  const TPreviewDocument d = Document();
+  if (!FScaleChosen && FFittedSize != QSize(d.Width, d.Height)) {
+    FFittedSize = QSize(d.Width, d.Height);
+    const QSignalBlocker block(CbPreviewScale);
+    CbPreviewScale->setCurrentIndex(FitScale() - 1);
+  }
   const TPreviewFrame f = PictureFrame();
   const QSize size = ValidPreviewFrame(f) ? QSize(PreviewPictureWidth(f), PreviewPictureHeight(f)) : QSize(0, 0);
   if (PreviewBox->size() != size) PreviewBox->resize(size);

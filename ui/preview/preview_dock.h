@@ -1,7 +1,7 @@
 #pragma once
 // The preview: a dockable panel that plays the frames in use as the target machine shows
-// them, over a chosen background, at 1x to 8x the real size. Paused, it shows the current
-// frame. It reads the document whenever it paints, so Refresh after a change is enough.
+// them, over a chosen background, at 1x to 8x the real size: the largest that fits the panel
+// until the user picks one. Paused, it shows the current frame. It reads the document whenever it paints, so Refresh after a change is enough.
 
 #include <QDockWidget>
 #include <QImage>
@@ -65,6 +65,9 @@ class TPreviewDock : public QDockWidget {
   // The document or the editor's frame changed: repaint, when the panel is shown.
   void Refresh();
   bool Playing() const { return FTimer.isActive(); }
+  // The largest scale at which the whole sprite fits the picture area without scroll bars; 1
+  // when none does.
+  int FitScale() const;
   // The timer of the frames played, for a caller that sets its pace.
   QTimer& Timer() { return FTimer; }
   // The frame the picture shows: while playing the player's, paused the current frame.
@@ -95,4 +98,6 @@ class TPreviewDock : public QDockWidget {
   QLabel* LblPreviewBackground = nullptr;
   QComboBox* CbPreviewBackground = nullptr;
   QTimer FTimer;
+  bool FScaleChosen = false;  // the user picked the scale
+  QSize FFittedSize;          // the sprite size the scale was last chosen for
 };

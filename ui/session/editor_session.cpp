@@ -66,7 +66,8 @@ void TEditorSession::SetCurrentFrame(int frame) {
 }
 
 void TEditorSession::SetZoom(int zoom) {
-  if (!IsZoomLevel(zoom) || zoom == FView.Zoom) return;
+  // Any whole number of pixels up to the largest level: Fit chooses between the levels too.
+  if (zoom < 1 || zoom > ZoomLevels.back() || zoom == FView.Zoom) return;
   FView.Zoom = zoom;
   emit ViewChanged(TViewAspect::Zoom);
 }

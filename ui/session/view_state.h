@@ -13,7 +13,7 @@ struct TGrid {
 };
 
 struct TViewState {
-  int Zoom = 12;  // screen pixels per cell, one of ZoomLevels
+  int Zoom = 12;  // screen pixels per cell: one of ZoomLevels, or between them after Fit
   TGrid Grid;
   bool OnionSkin = false;
   TMirrorMode Mirror = mmNone;

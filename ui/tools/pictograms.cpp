@@ -70,6 +70,22 @@ QIcon PictogramIcon(TPictogram kind) {
       p.drawLine(QPointF(8, 1), QPointF(8, 15));
       break;
     }
+    case pgOnionSkin: {
+      // The frame before, dimmed, behind the frame shown.
+      p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1.5, Qt::DashLine, Qt::SquareCap, Qt::MiterJoin));
+      p.drawRect(QRectF(1.5, 1.5, 9, 9));
+      p.setPen(QPen(ink, 1.5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+      p.setBrush(Qt::white);
+      p.drawRect(QRectF(5.5, 5.5, 9, 9));
+      break;
+    }
+    case pgPreview: {
+      // A screen playing: a frame with the play triangle in it.
+      p.drawRect(QRectF(1.5, 2.5, 13, 11));
+      p.setBrush(ink);
+      p.drawPolygon(QPolygonF({QPointF(6, 5.5), QPointF(6, 10.5), QPointF(10.5, 8)}));
+      break;
+    }
   }
   p.end();
   pixmap.setDevicePixelRatio(2);

@@ -3,6 +3,7 @@
 
 #include <QIcon>
 
-enum TPictogram { pgPencil, pgLine, pgRectangle, pgFilledRectangle, pgFill, pgMirrorLeftRight, pgMirrorTopBottom };
+enum TPictogram { pgPencil, pgLine, pgRectangle, pgFilledRectangle, pgFill, pgMirrorLeftRight, pgMirrorTopBottom,
+                 pgOnionSkin, pgPreview };
 
 QIcon PictogramIcon(TPictogram kind);

@@ -45,8 +45,29 @@ TToolBar::TToolBar(TEditorSession& session, QMainWindow* window)
                                 Qt::SHIFT | Qt::Key_M, 2);
   for (QAction* action : {TbMirrorHorizontal, TbMirrorVertical})
     connect(action, &QAction::triggered, this, [this, action] { TbMirrorClick(action); });
+  ToolBarTools->addSeparator();
+  AddItemToggle(window, "TbOnionSkin", "MiOnionSkin", pgOnionSkin);
+  AddItemToggle(window, "TbPreview", "MiPreview", pgPreview);
   connect(&session, &TEditorSession::ViewChanged, this, &TToolBar::ShowChoices);
   ShowChoices();
+}
+
+// The toggle runs the View menu's item and shows its check mark, however the item changed; its
+// tool tip names the item's key. The menus are made before the bar.
+void TToolBar::AddItemToggle(QMainWindow* window, const char* name, const char* itemName, TPictogram picture) {
+  QAction* item = window->findChild<QAction*>(QLatin1String(itemName));
+  if (item == nullptr) return;
+  QAction* toggle = ToolBarTools->addAction(PictogramIcon(picture), item->text());
+  toggle->setObjectName(QString::fromLatin1(name));
+  toggle->setProperty("Tag", 0);
+  toggle->setCheckable(true);
+  toggle->setChecked(item->isChecked());
+  toggle->setToolTip(
+      QStringLiteral("%1 (%2)").arg(item->text(), item->shortcut().toString(QKeySequence::NativeText)));
+  connect(toggle, &QAction::triggered, item, [item](bool checked) {
+    if (item->isChecked() != checked) item->trigger();
+  });
+  connect(item, &QAction::toggled, toggle, &QAction::setChecked);
 }
 
 void TToolBar::TbToolClick(QObject* Sender) {

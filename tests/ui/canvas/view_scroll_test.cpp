@@ -37,6 +37,8 @@ class TViewScrollTest : public QObject {
 
  private:
   std::unique_ptr<TEditorProbe> FEditor;
+  // The labels above the panes and their gap, as laid out.
+  int LabelStrip() const { return FEditor->PaintBox->y() - FEditor->LblSpritePane->y(); }
   int FullRequests() const {
     return int(std::count(FEditor->PendingRedraws().begin(), FEditor->PendingRedraws().end(), std::int32_t(rtFull)));
   }
@@ -70,8 +72,8 @@ void TViewScrollTest::viewMenuItems() {
   QCOMPARE(e.MenuView->title(), QStringLiteral("&View"));
   QVERIFY(e.Window().menuBar()->actions().contains(e.MenuView->menuAction()));
   const QList<QAction*> items = e.MenuView->actions();
-  QCOMPARE(items, (QList<QAction*>{e.MiView025, e.MiView050, e.MiView100, e.MiView200, e.MiView400, e.MiView800, e.N11,
-                                   e.MiPreview, e.MiOnionSkin}));
+  QCOMPARE(items, (QList<QAction*>{e.MiView025, e.MiView050, e.MiView100, e.MiView200, e.MiView400, e.MiView800,
+                                   e.MiViewFit, e.N11, e.MiPreview, e.MiOnionSkin}));
   const char* captions[] = {"25%", "50%", "100%", "200%", "400%", "800%"};
   const int tags[] = {3, 6, 12, 24, 48, 96};
   const char* names[] = {"MiView025", "MiView050", "MiView100", "MiView200", "MiView400", "MiView800"};
@@ -187,7 +189,7 @@ void TViewScrollTest::wheelOverTheSettingsScrollsTheCanvas() {
   bar->setValue(bar->maximum());
   SendWheel(FEditor->PaintBox, -120, Qt::NoModifier);
   QCOMPARE(bar->value(), bar->maximum());
-  QCOMPARE(bar->maximum(), 5768 + 8 - FEditor->ScrollBox->viewport()->height());
+  QCOMPARE(bar->maximum(), 8 + LabelStrip() + 5768 - FEditor->ScrollBox->viewport()->height());
   const int scrolled = bar->value();
   QVERIFY(SendWheel(FEditor->SpinEditHeight, -120, Qt::NoModifier));
   QCOMPARE(FEditor->SpinEditHeight->value(), 239);
@@ -217,9 +219,10 @@ void TViewScrollTest::largestCanvasScrollsToItsFarCorner() {
   QCOMPARE(e.PaintBox->size(), QSize(2 * 241 * 96, 240 * 96 + 8));
   QScrollBar* h = e.ScrollBox->horizontalScrollBar();
   QScrollBar* v = e.ScrollBox->verticalScrollBar();
-  // The paint box sits 8 pixels in; the canvas carries its own margin below.
+  // The paint box sits 8 pixels in, below the panes' labels; the canvas carries its own margin
+  // below.
   QCOMPARE(h->maximum(), 8 + 2 * 241 * 96 - e.ScrollBox->viewport()->width());
-  QCOMPARE(v->maximum(), 8 + 240 * 96 + 8 - e.ScrollBox->viewport()->height());
+  QCOMPARE(v->maximum(), 8 + LabelStrip() + 240 * 96 + 8 - e.ScrollBox->viewport()->height());
   h->setValue(h->maximum());
   v->setValue(v->maximum());
   e.ProcessRedrawQueue();

@@ -28,6 +28,10 @@ QKeySequence StoredShortcut(int stored) {
   if (code >= 0x70 && code <= 0x7B) key = Qt::Key(Qt::Key_F1 + code - 0x70);
   if (code == 0x2D) key = Qt::Key_Insert;
   if (code == 0x2E) key = Qt::Key_Delete;
+  if (code == 0x21) key = Qt::Key_PageUp;
+  if (code == 0x22) key = Qt::Key_PageDown;
+  if (code == 0x23) key = Qt::Key_End;
+  if (code == 0x24) key = Qt::Key_Home;
   Qt::KeyboardModifiers modifiers;
   if (stored & 0x2000) modifiers |= Qt::ShiftModifier;
   if (stored & 0x4000) modifiers |= Qt::ControlModifier;
@@ -119,15 +123,21 @@ const TRow Rows[] = {
     {"MenuFrame", "N7", "", 0, 0, kSeparator},
     {"MenuFrame", "MiCopyFrame", "&Copy frame", 49219, 0, kItem},
     {"MenuFrame", "MiPasteFrame", "&Paste frame", 49238, 0, kItem},
+    {"MenuFrame", "N12", "", 0, 0, kSeparator},
+    {"MenuFrame", "MiPrevFrame", "Pre&vious frame", 33, 0, kItem},
+    {"MenuFrame", "MiNextFrame", "&Next frame", 34, 0, kItem},
+    {"MenuFrame", "MiFirstFrame", "&First frame", 32804, 0, kItem},
+    {"MenuFrame", "MiLastFrame", "&Last frame", 32803, 0, kItem},
     {"MenuView", "MiView025", "25%", 16433, 3, kItem},
     {"MenuView", "MiView050", "50%", 16434, 6, kItem},
     {"MenuView", "MiView100", "100%", 16435, 12, kItem},
     {"MenuView", "MiView200", "200%", 16436, 24, kItem},
     {"MenuView", "MiView400", "400%", 16437, 48, kItem},
     {"MenuView", "MiView800", "800%", 16438, 96, kItem},
+    {"MenuView", "MiViewFit", "&Fit", 16432, 0, kItem},
     {"MenuView", "N11", "", 0, 0, kSeparator},
-    {"MenuView", "MiPreview", "Preview", 0, 0, kItem},
-    {"MenuView", "MiOnionSkin", "Onion skin", 0, 0, kItem},
+    {"MenuView", "MiPreview", "Preview", 80, 0, kItem},
+    {"MenuView", "MiOnionSkin", "Onion skin", 79, 0, kItem},
 };
 
 const char* const MaskItemNames[] = {"MiCopyMask",      "MiPasteMask",          "MiMergeMask",

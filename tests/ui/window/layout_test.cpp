@@ -66,13 +66,16 @@ void TLayoutTest::controlsSitAtTheirPlaces_data() {
   QTest::newRow("LblPos") << "LblPos" << QRect(64, 350, 36, 13) << 0;
   QTest::newRow("LblPosX") << "LblPosX" << QRect(100, 350, 0, 0) << 0;
   QTest::newRow("LblPosY") << "LblPosY" << QRect(146, 350, 0, 0) << 0;
-  QTest::newRow("BtnMoveLeft") << "BtnMoveLeft" << QRect(129, 3, 20, 25) << -1;
-  QTest::newRow("BtnMoveRight") << "BtnMoveRight" << QRect(145, 3, 20, 25) << 1;
+  QTest::newRow("BtnMoveLeft") << "BtnMoveLeft" << QRect(128, 3, 24, 25) << -1;
+  QTest::newRow("BtnMoveRight") << "BtnMoveRight" << QRect(154, 3, 24, 25) << 1;
   QTest::newRow("SpinEditTotalFrames") << "SpinEditTotalFrames" << QRect(221, 4, 48, 22) << 7;
   QTest::newRow("SliderFrame") << "SliderFrame" << QRect(8, 24, 217, 38) << 0;
   QTest::newRow("BtnPrev") << "BtnPrev" << QRect(233, 31, 20, 25) << -1;
   QTest::newRow("BtnNext") << "BtnNext" << QRect(249, 31, 20, 25) << 1;
-  QTest::newRow("PaintBox") << "PaintBox" << QRect(8, 8, 312, 296) << 0;
+  // The canvas in the middle of its area, the panes' labels above it.
+  QTest::newRow("PaintBox") << "PaintBox" << QRect(4, 76, 312, 296) << 0;
+  QTest::newRow("LblSpritePane") << "LblSpritePane" << QRect(4, 61, 0, 13) << 0;
+  QTest::newRow("LblMaskPane") << "LblMaskPane" << QRect(4 + 13 * 12, 61, 0, 13) << 0;
 }
 
 void TLayoutTest::controlsSitAtTheirPlaces() {
