@@ -112,15 +112,23 @@ TPreviewDock::TPreviewDock(QWidget* parent) : QDockWidget(QStringLiteral("Previe
 }
 
 TPreviewOptions TPreviewDock::Options() const {
-  return {SpinEditFps->value(), TPlayMode(std::max(0, CbPlayMode->currentIndex())), CbPreviewScale->currentIndex() + 1,
+  return {SpinEditFps->value(), TPlayMode(std::max(0, CbPlayMode->currentIndex())),
+          FScaleChosen ? CbPreviewScale->currentIndex() + 1 : 0,
           TPreviewBackground(std::max(0, CbPreviewBackground->currentIndex()))};
 }
 
 void TPreviewDock::SetOptions(const TPreviewOptions& options) {
   SpinEditFps->setValue(options.Fps);
   CbPlayMode->setCurrentIndex(int(options.Mode));
-  CbPreviewScale->setCurrentIndex(std::clamp(options.Scale, 1, PreviewMaxScale) - 1);
+  if (options.Scale >= 1 && options.Scale <= PreviewMaxScale) {
+    CbPreviewScale->setCurrentIndex(options.Scale - 1);
+    FScaleChosen = true;
+  } else {
+    FScaleChosen = false;
+    FFittedSize = QSize();
+  }
   CbPreviewBackground->setCurrentIndex(int(options.Background));
+  Refresh();
 }
 
 TPreviewDocument TPreviewDock::Document() const { return FDocumentSource ? FDocumentSource() : TPreviewDocument{}; }

@@ -31,7 +31,7 @@ struct TPreviewDocument {
 struct TPreviewOptions {
   int Fps = 10;  // 1 .. 50
   TPlayMode Mode = pmLoop;
-  int Scale = 2;  // 1 .. PreviewMaxScale
+  int Scale = 0;  // 1 .. PreviewMaxScale as picked; 0 until one is: the largest that fits
   TPreviewBackground Background = pbBlack;
 };
 

@@ -58,8 +58,7 @@ QString Hex(std::uint32_t colour) { return QStringLiteral("%1").arg(colour, 6, 1
 const char* const FolderKeys[FileKindCount] = {"folders/project", "folders/data", "folders/source", "folders/image"};
 
 void ReadView(const TReader& r, TViewState& view) {
-  const int zoom = r.Int("view/zoom", 1, ZoomLevels.back(), view.Zoom);
-  if (IsZoomLevel(zoom)) view.Zoom = zoom;
+  view.Zoom = r.Int("view/zoom", 1, ZoomLevels.back(), view.Zoom);
   view.Grid.Shown = r.Bool("view/grid", view.Grid.Shown);
   view.Grid.X = r.Int("view/gridX", 2, 16, view.Grid.X);
   view.Grid.Y = r.Int("view/gridY", 2, 16, view.Grid.Y);
@@ -71,7 +70,7 @@ void ReadView(const TReader& r, TViewState& view) {
 void ReadPreview(const TReader& r, TPreviewOptions& preview) {
   preview.Fps = r.Int("preview/fps", 1, 50, preview.Fps);
   preview.Mode = TPlayMode(r.Int("preview/mode", pmLoop, pmBackAndForth, preview.Mode));
-  preview.Scale = r.Int("preview/scale", 1, PreviewMaxScale, preview.Scale);
+  preview.Scale = r.Int("preview/scale", 0, PreviewMaxScale, preview.Scale);
   preview.Background = TPreviewBackground(r.Int("preview/background", pbBlack, pbChecker, preview.Background));
 }
 

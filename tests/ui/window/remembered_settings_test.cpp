@@ -215,7 +215,8 @@ void TRememberedSettingsTest::everythingComesBackInTheNextWindow() {
 void TRememberedSettingsTest::firstStartDefaults_data() {
   QTest::addColumn<QByteArray>("file");
   QTest::addColumn<bool>("reset");
-  const QByteArray good = "[General]\nversion=1\n[view]\nzoom=96\nonionSkin=true\ntool=4\n"
+  // A fitted zoom between the levels comes back as it was.
+  const QByteArray good = "[General]\nversion=1\n[view]\nzoom=17\nonionSkin=true\ntool=4\n"
                           "[recent]\nfiles=/tmp/a.sprite\n[preview]\nfps=33\n";
   QTest::newRow("no file") << QByteArray() << false;
   QTest::newRow("binary noise") << QByteArray("\x89PNG\r\n\x1a\n\0\0\xff\xfe[view\nzoom=\x01\x02", 24) << false;
@@ -232,7 +233,8 @@ void TRememberedSettingsTest::firstStartDefaults() {
   TScriptedEditor editor;
   TEditorProbe& e = *editor;
   e.UseSettingsFile(SettingsFile(), reset);
-  QCOMPARE(e.Zoom(), kept ? 96 : 24);
+  QCOMPARE(e.Zoom(), kept ? 17 : 24);
+  QCOMPARE(e.MiView200->isChecked(), !kept);
   QCOMPARE(e.MiOnionSkin->isChecked(), kept);
   QCOMPARE(e.Tool(), kept ? dtFill : dtPencil);
   QCOMPARE(e.SpinEditFps->value(), kept ? 33 : 10);
@@ -242,13 +244,15 @@ void TRememberedSettingsTest::firstStartDefaults() {
   QVERIFY(e.Window().close());
   QSettings written(SettingsFile(), QSettings::IniFormat);
   QCOMPARE(written.value("version").toInt(), 1);
-  QCOMPARE(written.value("view/zoom").toInt(), kept ? 96 : 24);
+  QCOMPARE(written.value("view/zoom").toInt(), kept ? 17 : 24);
+  // The preview's scale was never picked: the next start lets the preview choose again.
+  QCOMPARE(written.value("preview/scale").toInt(), 0);
 }
 
 void TRememberedSettingsTest::valuesOutOfRangeFallBackOneByOne() {
   WriteSettings(
       "[General]\nversion=1\n"
-      "[view]\nzoom=7\ngrid=maybe\ngridX=17\ngridY=3\nmirror=-1\ntool=5\nonionSkin=true\n"
+      "[view]\nzoom=97\ngrid=maybe\ngridX=17\ngridY=3\nmirror=-1\ntool=99\nonionSkin=true\n"
       "[preview]\nfps=0\nmode=2\nscale=9\nbackground=1\n"
       "[source]\ndialect=tasm\nvaluesPerLine=257\nbase=2\nbasicFirstLine=64000\nbasicStep=0\nlabel=ok\n"
       "[imageExport]\nformat=bmp\nink=1000000\ngifInk=00ff00\ngifScale=9\n"
