@@ -146,19 +146,23 @@ QString TFileCommands::Chosen(TFileKind kind, const QString& path) {
   return path;
 }
 
+// A project opened or saved is the newest recent one, and its folder the one project dialogs
+// start from.
 void TFileCommands::NoteRecent(const QString& path) {
   FRecent.Add(path);
   FRecentMenu->Rebuild();
+  FFolders[std::size_t(TFileKind::Project)] = QFileInfo(path).absolutePath() + QLatin1Char('/');
 }
 
+// A file that is gone is said at once, before any question, and leaves the list.
 void TFileCommands::OpenRecent(const QString& path) {
-  if (!MayReplaceForOpen()) return;
-  if (!QFileInfo::exists(path)) {
+  if (!QFileInfo(path).isFile()) {
     FDialogs.ShowError(QStringLiteral("Can't open this file!"), OpenTitle);
     FRecent.Remove(path);
     FRecentMenu->Rebuild();
     return;
   }
+  if (!MayReplaceForOpen()) return;
   LoadProject(path);
 }
 
@@ -187,8 +191,8 @@ void TFileCommands::MiOpenClick(QObject*) {
     return;
   }
   if (!MayReplaceForOpen()) return;
-  const QString path = Chosen(TFileKind::Project, FDialogs.GetOpenFileName(KindSetup(
-      TFileKind::Project, DialogSetup(OpenTitle, ProjectFilter, QStringLiteral("sprite"), FSession.ProjectPath()))));
+  const QString path = FDialogs.GetOpenFileName(KindSetup(
+      TFileKind::Project, DialogSetup(OpenTitle, ProjectFilter, QStringLiteral("sprite"), FSession.ProjectPath())));
   if (!path.isEmpty()) LoadProject(path);
 }
 
@@ -218,8 +222,8 @@ void TFileCommands::MiSaveClick(QObject* Sender) {
 }
 
 void TFileCommands::MiSaveAsClick(QObject*) {
-  const QString path = Chosen(TFileKind::Project, FDialogs.GetSaveFileName(KindSetup(
-      TFileKind::Project, DialogSetup(SaveTitle, ProjectFilter, QStringLiteral("sprite"), {}))));
+  const QString path = FDialogs.GetSaveFileName(
+      KindSetup(TFileKind::Project, DialogSetup(SaveTitle, ProjectFilter, QStringLiteral("sprite"), {})));
   if (path.isEmpty() || !SaveProject(path)) return;
   FSession.SetProjectPath(path);
   MarkSaved();

@@ -74,11 +74,13 @@ bool TMenuShortcuts::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     // The key of a disabled item does nothing, rather than what the focused control of the
     // window would do with it: Page Up on the first frame must not move a drop-down list's
-    // choice or the frame slider the other way.
+    // choice or the frame slider the other way. Keys with Ctrl stay the control's (a number
+    // field's own Ctrl+Z, Ctrl+V), as do the letters typed into a field.
     auto* control = qobject_cast<QWidget*>(watched);
     const auto* key = static_cast<QKeyEvent*>(event);
     return control != nullptr && control->window() == FBar->window() &&
-           ItemKey(QKeySequence(key->keyCombination())) && !TypedIntoField(watched, key);
+           !(key->modifiers() & Qt::ControlModifier) && ItemKey(QKeySequence(key->keyCombination())) &&
+           !TypedIntoField(watched, key);
   }
   if (event->type() != QEvent::Shortcut) return false;
   auto* shortcut = static_cast<QShortcutEvent*>(event);

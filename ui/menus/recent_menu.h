@@ -5,7 +5,9 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <vector>
 
+class QAction;
 class QMenu;
 class TRecentFiles;
 
@@ -19,6 +21,7 @@ class TRecentMenu : public QObject {
 
  private:
   QMenu* FMenu;
+  std::vector<QAction*> FItems;  // MiRecent1 ... MiRecent10, hidden when unused
   TRecentFiles& FFiles;
   std::function<void(const QString&)> FOpen;
 };

@@ -66,8 +66,9 @@ void TEditorSession::SetCurrentFrame(int frame) {
 }
 
 void TEditorSession::SetZoom(int zoom) {
-  // Any whole number of pixels up to the largest level: Fit chooses between the levels too.
-  if (zoom < 1 || zoom > ZoomLevels.back() || zoom == FView.Zoom) return;
+  // Any whole number of pixels from the smallest Fit takes up to the largest level: Fit
+  // chooses between the levels too.
+  if (zoom < SmallestFitZoom || zoom > ZoomLevels.back() || zoom == FView.Zoom) return;
   FView.Zoom = zoom;
   emit ViewChanged(TViewAspect::Zoom);
 }

@@ -58,7 +58,7 @@ QString Hex(std::uint32_t colour) { return QStringLiteral("%1").arg(colour, 6, 1
 const char* const FolderKeys[FileKindCount] = {"folders/project", "folders/data", "folders/source", "folders/image"};
 
 void ReadView(const TReader& r, TViewState& view) {
-  view.Zoom = r.Int("view/zoom", 1, ZoomLevels.back(), view.Zoom);
+  view.Zoom = r.Int("view/zoom", SmallestFitZoom, ZoomLevels.back(), view.Zoom);
   view.Grid.Shown = r.Bool("view/grid", view.Grid.Shown);
   view.Grid.X = r.Int("view/gridX", 2, 16, view.Grid.X);
   view.Grid.Y = r.Int("view/gridY", 2, 16, view.Grid.Y);
@@ -128,7 +128,11 @@ TRememberedSettings ReadSettingsFile(const QString& path) {
   const QSettings settings(path, QSettings::IniFormat);
   if (settings.status() != QSettings::NoError) return remembered;
   const TReader r(settings);
-  if (r.Int("version", 1, 1, 0) != 1) return remembered;
+  const QVariant version = settings.value("version");
+  if (r.Int("version", 1, 1, 0) != 1) {
+    remembered.Foreign = version.isValid();
+    return remembered;
+  }
   remembered.FirstStart = false;
   remembered.Geometry = r.Bytes("window/geometry");
   remembered.DockState = r.Bytes("window/docks");
@@ -195,5 +199,7 @@ bool WriteSettingsFile(const QString& path, const TRememberedSettings& remembere
   for (std::size_t kind = 0; kind < FileKindCount; ++kind) s.setValue(FolderKeys[kind], files.Folders[kind]);
   s.setValue("recent/files", files.Recent);
   s.sync();
-  return s.status() == QSettings::NoError;
+  if (s.status() == QSettings::NoError) return true;
+  qWarning("Deduzu Sprite Editor: the settings could not be written to %s", qPrintable(path));
+  return false;
 }

@@ -13,11 +13,15 @@
 #include "preview/preview_dock.h"
 #include "session/view_state.h"
 
+// The zoom of a first start, and of a settings file whose zoom cannot be read: 200 %.
+inline constexpr int FirstStartZoom = 24;
+
 struct TRememberedSettings {
   bool FirstStart = true;  // no settings were read: the window picks its first-start size
+  bool Foreign = false;    // the file is of another version of the program: it is not written over
   QByteArray Geometry;     // QMainWindow::saveGeometry
   QByteArray DockState;    // QMainWindow::saveState
-  TViewState View;
+  TViewState View{.Zoom = FirstStartZoom};
   TPreviewOptions Preview;
   TFileMemory Files;
 };
@@ -26,5 +30,5 @@ struct TRememberedSettings {
 QString DefaultSettingsFile();
 
 TRememberedSettings ReadSettingsFile(const QString& path);
-// False when the file could not be written.
+// False, with a warning on standard error, when the file could not be written.
 bool WriteSettingsFile(const QString& path, const TRememberedSettings& settings);

@@ -138,9 +138,9 @@ TEditorSession& TSpriteEditor::Session() const { return *F->Session; }
 void TSpriteEditor::StartRecovery(const QString& folder) { F->Files->StartRecovery(folder); }
 
 void TSpriteEditor::UseSettingsFile(const QString& path, bool reset) {
-  F->SettingsFile = path;
   TRememberedSettings remembered = reset ? TRememberedSettings() : ReadSettingsFile(path);
-  if (remembered.FirstStart) remembered.View.Zoom = 24;  // 200 %
+  // A file of another version of the program stays as that version wrote it.
+  F->SettingsFile = remembered.Foreign ? QString() : path;
   TEditorSession& session = *F->Session;
   session.SetZoom(remembered.View.Zoom);
   session.SetGrid(remembered.View.Grid);
@@ -149,11 +149,10 @@ void TSpriteEditor::UseSettingsFile(const QString& path, bool reset) {
   session.SetTool(remembered.View.Tool);
   F->View->Preview()->SetOptions(remembered.Preview);
   F->Files->SetMemory(remembered.Files);
-  F->GrowAtFirstShow = remembered.FirstStart;
-  if (!remembered.FirstStart) {
-    restoreGeometry(remembered.Geometry);
-    restoreState(remembered.DockState);
-  }
+  // Without a size that can be restored the window takes the first start's; the docks keep
+  // their first layout when theirs cannot be restored.
+  F->GrowAtFirstShow = remembered.FirstStart || !restoreGeometry(remembered.Geometry);
+  if (!remembered.FirstStart) restoreState(remembered.DockState);
 }
 
 // At the first start the window grows until the whole canvas shows, within the screen, and

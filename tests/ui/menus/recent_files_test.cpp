@@ -82,16 +82,17 @@ void TRecentFilesTest::submenuOpensDropsAndClears() {
   QCOMPARE(e.ProjectFileName(), a);
   QCOMPARE(D().Sequence().last(), QStringLiteral("question:Open sprite project..."));
 
-  // A file that is gone: the message, and the entry leaves the list.
+  // A file that is gone: the message before any question, and the entry leaves the list.
   QVERIFY(QFile::remove(b));
-  D().Answers = {true};
+  D().Shown.clear();
   Item("MiRecent2")->trigger();
-  QCOMPARE(D().Sequence().last(), QStringLiteral("error:Open sprite project..."));
+  QCOMPARE(D().Sequence(), QStringList{"error:Open sprite project..."});
   QCOMPARE(e.ProjectFileName(), a);
-  QVERIFY(!Item("MiRecent2"));
+  QVERIFY(!Item("MiRecent2")->isVisible());
+  QVERIFY(Item("MiRecent1")->isVisible());
 
   Item("MiClearRecent")->trigger();
-  QVERIFY(!Item("MiRecent1"));
+  QVERIFY(!Item("MiRecent1")->isVisible());
   QVERIFY(!Recent()->menuAction()->isEnabled());
   e.SetUpDocument([](TSpriteDocument&) {});  // no question when the window closes
 }

@@ -27,6 +27,7 @@ class TSpinEditTest : public QObject {
   void escapeGivesBackTheValue();
   void onlyDigitsAreTyped();
   void windowKeysStayTheWindows();
+  void ctrlKeysOfDisabledItemsStayTheFields();
   void wheelStepsTheFieldUnderThePointer();
   void arrowButtonsStepOnceEvenWithCtrl();
 
@@ -217,6 +218,23 @@ void TSpinEditTest::windowKeysStayTheWindows() {
   QCOMPARE(e.Store().Pixel(0, false, 0, 0), 1);
   QCOMPARE(width->text(), QStringLiteral("12"));
   QCOMPARE(e.Width(), 12);
+}
+
+// With nothing to undo, Ctrl+Z is the field's own: it takes back what was typed.
+void TSpinEditTest::ctrlKeysOfDisabledItemsStayTheFields() {
+  TEditorProbe& e = *FEditor;
+  e.Window().show();
+  QVERIFY(QTest::qWaitForWindowActive(&e.Window()));
+  QVERIFY(!e.MiUndo->isEnabled());
+  TSpinEdit* height = Spin("SpinEditHeight");
+  height->setFocus();
+  height->selectAll();
+  QTest::keyClicks(height, QStringLiteral("40"));
+  QTest::keyClick(height, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(height->text(), QStringLiteral("24"));
+  QTest::keyClick(height, Qt::Key_Return);
+  QCOMPARE(e.Height(), 24);
+  QCOMPARE(e.History().Count(), std::size_t(0));
 }
 
 // The wheel over a number field steps it; over the canvas it still scrolls.

@@ -79,7 +79,7 @@ TPngImportOptions ChosenImageImport() {
 QStringList RecentItems(TEditorProbe& e) {
   QStringList texts;
   for (QAction* a : e.Window().findChild<QMenu*>(QStringLiteral("MiOpenRecent"))->actions())
-    if (a->objectName().startsWith(QLatin1String("MiRecent"))) texts << a->text();
+    if (a->objectName().startsWith(QLatin1String("MiRecent")) && a->isVisible()) texts << a->text();
   return texts;
 }
 
@@ -100,6 +100,8 @@ class TRememberedSettingsTest : public QObject {
   void firstStartDefaults();
   void valuesOutOfRangeFallBackOneByOne();
   void firstStartShowsTheWholeCanvasAt200();
+  void closeNotTakenWritesNothing();
+  void sizeThatCannotBeRestoredIsTheFirstStarts();
 
  private:
   QString Path(const QString& name) const { return FDir->filePath(name); }
@@ -178,6 +180,9 @@ void TRememberedSettingsTest::everythingComesBackInTheNextWindow() {
   QCOMPARE(e.CbPlayMode->currentIndex(), 1);
   QCOMPARE(e.CbPreviewScale->currentIndex(), 4);
   QCOMPARE(e.CbPreviewBackground->currentIndex(), 2);
+  // Taking the settings is no change of the document.
+  QVERIFY(!e.Modified());
+  QCOMPARE(e.History().Count(), std::size_t(0));
   e.Window().show();
   QVERIFY(QTest::qWaitForWindowExposed(&e.Window()));
   QCOMPARE(e.Window().size(), geometry.size());
@@ -240,9 +245,13 @@ void TRememberedSettingsTest::firstStartDefaults() {
   QCOMPARE(e.SpinEditFps->value(), kept ? 33 : 10);
   QCOMPARE(RecentItems(e).size(), kept ? 1 : 0);
   QCOMPARE(e.Window().findChild<QMenu*>(QStringLiteral("MiOpenRecent"))->menuAction()->isEnabled(), kept);
-  // Closing writes a good file again.
+  // Closing writes a good file again; another version's file is left as it is.
   QVERIFY(e.Window().close());
   QSettings written(SettingsFile(), QSettings::IniFormat);
+  if (file.contains("version=7")) {
+    QCOMPARE(written.value("version").toInt(), 7);
+    return;
+  }
   QCOMPARE(written.value("version").toInt(), 1);
   QCOMPARE(written.value("view/zoom").toInt(), kept ? 17 : 24);
   // The preview's scale was never picked: the next start lets the preview choose again.
@@ -252,7 +261,7 @@ void TRememberedSettingsTest::firstStartDefaults() {
 void TRememberedSettingsTest::valuesOutOfRangeFallBackOneByOne() {
   WriteSettings(
       "[General]\nversion=1\n"
-      "[view]\nzoom=97\ngrid=maybe\ngridX=17\ngridY=3\nmirror=-1\ntool=99\nonionSkin=true\n"
+      "[view]\nzoom=1\ngrid=maybe\ngridX=17\ngridY=3\nmirror=-1\ntool=99\nonionSkin=true\n"
       "[preview]\nfps=0\nmode=2\nscale=9\nbackground=1\n"
       "[source]\ndialect=tasm\nvaluesPerLine=257\nbase=2\nbasicFirstLine=64000\nbasicStep=0\nlabel=ok\n"
       "[imageExport]\nformat=bmp\nink=1000000\ngifInk=00ff00\ngifScale=9\n"
@@ -262,7 +271,7 @@ void TRememberedSettingsTest::valuesOutOfRangeFallBackOneByOne() {
   TScriptedDialogs& d = *editor.Dialogs;
   e.UseSettingsFile(SettingsFile());
   const TViewState defaults;
-  QCOMPARE(e.Zoom(), defaults.Zoom);
+  QCOMPARE(e.Zoom(), 24);  // below the smallest zoom: the first start's
   QCOMPARE(e.CheckBoxGrid->isChecked(), defaults.Grid.Shown);
   QCOMPARE(e.SpinEditGridX->value(), defaults.Grid.X);
   QCOMPARE(e.SpinEditGridY->value(), 3);
@@ -312,6 +321,42 @@ void TRememberedSettingsTest::firstStartShowsTheWholeCanvasAt200() {
   QVERIFY(canvas.width() <= shown.width() || frame.width() == free.width());
   QVERIFY(canvas.height() <= shown.height() || frame.height() == free.height());
   // Larger than the old first start of 617 wide, which cut the mask pane off.
+  QVERIFY(e.Window().width() > 617);
+}
+
+// The user stays in the window: the settings file is as it was.
+void TRememberedSettingsTest::closeNotTakenWritesNothing() {
+  WriteSettings("[General]\nversion=1\n[view]\nzoom=48\n");
+  QFile file(SettingsFile());
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QByteArray before = file.readAll();
+  file.close();
+  TScriptedEditor editor;
+  TEditorProbe& e = *editor;
+  e.UseSettingsFile(SettingsFile());
+  e.MiView800->trigger();
+  e.MarkModified();
+  editor.Dialogs->Choices = {1};  // No
+  QVERIFY(!e.Window().close());
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll(), before);
+  file.close();
+  e.SetUpDocument([](TSpriteDocument&) {});  // unmodified: the window closes without asking
+}
+
+// A good file whose window size is missing or damaged: the window sizes itself as at a first
+// start, and the other settings are kept.
+void TRememberedSettingsTest::sizeThatCannotBeRestoredIsTheFirstStarts() {
+  WriteSettings("[General]\nversion=1\n[window]\ngeometry=not a geometry\n[view]\nzoom=24\nonionSkin=true\n");
+  TScriptedEditor editor;
+  TEditorProbe& e = *editor;
+  e.UseSettingsFile(SettingsFile());
+  QVERIFY(e.MiOnionSkin->isChecked());
+  e.Window().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&e.Window()));
+  const auto* area = e.Window().findChild<QScrollArea*>(QStringLiteral("ScrollBox"));
+  const QRect free = e.Window().screen()->availableGeometry();
+  QVERIFY(area->widget()->width() <= area->viewport()->width() || e.Window().frameGeometry().width() == free.width());
   QVERIFY(e.Window().width() > 617);
 }
 
