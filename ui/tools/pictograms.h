@@ -3,6 +3,16 @@
 
 #include <QIcon>
 
-enum TPictogram { pgPencil, pgLine, pgRectangle, pgFilledRectangle, pgFill, pgMirrorLeftRight, pgMirrorTopBottom };
+enum TPictogram {
+  pgPencil,
+  pgLine,
+  pgRectangle,
+  pgFilledRectangle,
+  pgEllipse,
+  pgFilledEllipse,
+  pgFill,
+  pgMirrorLeftRight,
+  pgMirrorTopBottom
+};
 
 QIcon PictogramIcon(TPictogram kind);

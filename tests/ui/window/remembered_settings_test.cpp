@@ -248,7 +248,7 @@ void TRememberedSettingsTest::firstStartDefaults() {
 void TRememberedSettingsTest::valuesOutOfRangeFallBackOneByOne() {
   WriteSettings(
       "[General]\nversion=1\n"
-      "[view]\nzoom=7\ngrid=maybe\ngridX=17\ngridY=3\nmirror=-1\ntool=5\nonionSkin=true\n"
+      "[view]\nzoom=7\ngrid=maybe\ngridX=17\ngridY=3\nmirror=-1\ntool=7\nonionSkin=true\n"
       "[preview]\nfps=0\nmode=2\nscale=9\nbackground=1\n"
       "[source]\ndialect=tasm\nvaluesPerLine=257\nbase=2\nbasicFirstLine=64000\nbasicStep=0\nlabel=ok\n"
       "[imageExport]\nformat=bmp\nink=1000000\ngifInk=00ff00\ngifScale=9\n"
