@@ -180,14 +180,20 @@ TEST(EllipseCells, EveryBoxUpTo40AndASampleUpTo240HasTheProperties) {
     ExpectEllipseProperties(w, h);
 }
 
-TEST(EllipseCells, CirclesAreTheSameTurnedAQuarter) {
-  // A square box gives a shape symmetric about its diagonal too: rows and columns are sampled
-  // alike.
-  for (int n = 1; n <= 240; ++n) {
-    const TCells outline = EllipseCells({0, 0}, {n - 1, n - 1}, rkOutline);
+TEST(EllipseCells, TheBoxTurnedAQuarterGivesTheEllipseTurnedAQuarter) {
+  // Rows and columns are sampled alike: w x h and h x w are mirror images about the diagonal,
+  // and a circle is its own.
+  auto transposed = [](int w, int h, TRectangleKind kind) {
     std::set<std::pair<int, int>> cells, turned;
-    for (const TCell& c : outline) cells.insert({c.X, c.Y}), turned.insert({c.Y, c.X});
-    ASSERT_EQ(cells, turned) << n << " x " << n;
+    for (const TCell& c : EllipseCells({0, 0}, {w - 1, h - 1}, kind)) cells.insert({c.X, c.Y});
+    for (const TCell& c : EllipseCells({0, 0}, {h - 1, w - 1}, kind)) turned.insert({c.Y, c.X});
+    return cells == turned;
+  };
+  for (const TRectangleKind kind : {rkOutline, rkFilled}) {
+    for (int w = 1; w <= 40; ++w)
+      for (int h = 1; h <= 40; ++h) ASSERT_TRUE(transposed(w, h, kind)) << w << " x " << h;
+    for (int n = 41; n <= 240; ++n) ASSERT_TRUE(transposed(n, n, kind)) << n << " x " << n;
+    for (const auto& [w, h] : {std::pair{240, 3}, {240, 77}, {200, 239}}) ASSERT_TRUE(transposed(w, h, kind));
   }
 }
 
