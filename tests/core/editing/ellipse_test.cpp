@@ -184,9 +184,11 @@ TEST(EllipseCells, TheBoxTurnedAQuarterGivesTheEllipseTurnedAQuarter) {
   // Rows and columns are sampled alike: w x h and h x w are mirror images about the diagonal,
   // and a circle is its own.
   auto transposed = [](int w, int h, TRectangleKind kind) {
-    std::set<std::pair<int, int>> cells, turned;
-    for (const TCell& c : EllipseCells({0, 0}, {w - 1, h - 1}, kind)) cells.insert({c.X, c.Y});
-    for (const TCell& c : EllipseCells({0, 0}, {h - 1, w - 1}, kind)) turned.insert({c.Y, c.X});
+    std::vector<std::pair<int, int>> cells, turned;
+    for (const TCell& c : EllipseCells({0, 0}, {w - 1, h - 1}, kind)) cells.push_back({c.X, c.Y});
+    for (const TCell& c : EllipseCells({0, 0}, {h - 1, w - 1}, kind)) turned.push_back({c.Y, c.X});
+    std::sort(cells.begin(), cells.end());
+    std::sort(turned.begin(), turned.end());
     return cells == turned;
   };
   for (const TRectangleKind kind : {rkOutline, rkFilled}) {
