@@ -50,8 +50,11 @@ std::vector<TCell> EllipseCells(TCell a, TCell b, TRectangleKind kind) {
   for (int t = 0; t < halfH; ++t) {
     int i = 0;
     while (i < halfW - 1 && !Reaches(semiX, semiY, semiX - 2 * i, semiY - 2 * t)) ++i;
+    // The columns that reach the row; near the top of a box of even width the two centre
+    // columns may lie beyond the ellipse's column sampling (in a box 2 wide they reach only
+    // the middle rows), and then the row sampling alone counts.
     int k = 0;
-    while (columnIndent[std::size_t(k)] > t) ++k;  // the centre column reaches every row
+    while (k < halfW && columnIndent[std::size_t(k)] > t) ++k;
     indent[std::size_t(t)] = std::min(i, k);
   }
   auto indentOf = [&](int y) { return indent[std::size_t(std::min(y - top, bottom - y))]; };
