@@ -41,6 +41,13 @@ QIcon PictogramIcon(TPictogram kind) {
       p.setBrush(ink);
       p.drawRect(QRectF(2.5, 3.5, 11, 9));
       break;
+    case pgEllipse:
+      p.drawEllipse(QRectF(1.5, 3.5, 13, 9));
+      break;
+    case pgFilledEllipse:
+      p.setBrush(ink);
+      p.drawEllipse(QRectF(1.5, 3.5, 13, 9));
+      break;
     case pgFill: {
       // A tipped bucket pouring a drop.
       p.save();

@@ -3,7 +3,18 @@
 
 #include <QIcon>
 
-enum TPictogram { pgPencil, pgLine, pgRectangle, pgFilledRectangle, pgFill, pgMirrorLeftRight, pgMirrorTopBottom,
-                 pgOnionSkin, pgPreview };
+enum TPictogram {
+  pgPencil,
+  pgLine,
+  pgRectangle,
+  pgFilledRectangle,
+  pgEllipse,
+  pgFilledEllipse,
+  pgFill,
+  pgMirrorLeftRight,
+  pgMirrorTopBottom,
+  pgOnionSkin,
+  pgPreview
+};
 
 QIcon PictogramIcon(TPictogram kind);

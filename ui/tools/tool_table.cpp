@@ -1,6 +1,8 @@
 #include "tools/tool_table.h"
 
+#include "tools/ellipse_tool.h"
 #include "tools/fill_tool.h"
+#include "tools/filled_ellipse_tool.h"
 #include "tools/filled_rectangle_tool.h"
 #include "tools/line_tool.h"
 #include "tools/pencil_tool.h"
@@ -19,6 +21,9 @@ const TToolRow Rows[] = {
     {dtRectangle, "TbRectangle", "Rectangle", pgRectangle, Qt::Key_U, &Make<TRectangleTool>},
     {dtFilledRectangle, "TbFilledRectangle", "Filled rectangle", pgFilledRectangle, Qt::SHIFT | Qt::Key_U,
      &Make<TFilledRectangleTool>},
+    {dtEllipse, "TbEllipse", "Ellipse", pgEllipse, Qt::Key_E, &Make<TEllipseTool>},
+    {dtFilledEllipse, "TbFilledEllipse", "Filled ellipse", pgFilledEllipse, Qt::SHIFT | Qt::Key_E,
+     &Make<TFilledEllipseTool>},
     {dtFill, "TbFill", "Fill", pgFill, Qt::Key_G, &Make<TFillTool>},
 };
 

@@ -1,6 +1,7 @@
 // The drawing tools on a masked 12 x 24 sprite at zoom 12 (mask pane from x = 156): the tool
-// bar and its keys, gapless strokes, lines, rectangles and the fill with both buttons in both
-// panes, the shape shown while dragged, Escape, mirrored drawing and one undo step for each.
+// bar and its keys, gapless strokes, lines, rectangles, ellipses and the fill with both buttons
+// in both panes, the shape shown while dragged, Escape, mirrored drawing and one undo step for
+// each.
 
 #include <QAction>
 #include <QActionGroup>
@@ -11,10 +12,12 @@
 #include <QSlider>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <random>
 
 #include "canvas/canvas.h"
+#include "editing/ellipse.h"
 #include "support/document_compare.h"
 #include "support/editor_probe.h"
 #include "support/plane_fixture.h"
@@ -33,6 +36,18 @@ TPoints PointsOf(const std::vector<TCell>& cells) {
   TPoints p;
   for (const TCell& c : cells) p.insert({c.X, c.Y});
   return p;
+}
+
+// The cells of a shape tool's shape between the corners or ends a and b.
+std::vector<TCell> ShapeCells(int tool, TCell a, TCell b) {
+  switch (tool) {
+    case dtLine: return LineCells(a, b);
+    case dtRectangle: return RectangleCells(a, b, rkOutline);
+    case dtFilledRectangle: return RectangleCells(a, b, rkFilled);
+    case dtEllipse: return EllipseCells(a, b, rkOutline);
+    case dtFilledEllipse: return EllipseCells(a, b, rkFilled);
+    default: return {};
+  }
 }
 
 // The cells inside the 12 x 24 sprite area.
@@ -61,6 +76,7 @@ class TDrawingToolsTest : public QObject {
   void randomStrokesAgainstTheirLines();
   void shapes_data();
   void shapes();
+  void escapeCancelsTheShapeFromAFocusedControl_data();
   void escapeCancelsTheShapeFromAFocusedControl();
   void shapeStaysWhileThePointerIsOutsideAndTheReleaseWritesIt();
   void shapeFollowsThePointerOutsideThePaintBox();
@@ -72,6 +88,7 @@ class TDrawingToolsTest : public QObject {
   void frameCommandEndsTheStrokeAndDropsTheShape();
   void mirroredDrawing_data();
   void mirroredDrawing();
+  void ellipseToolsComeBackInTheNextWindow();
   void screenshots();
 
  private:
@@ -82,6 +99,12 @@ class TDrawingToolsTest : public QObject {
   void Choose(QAction* tool) {
     tool->trigger();
     QVERIFY(tool->isChecked());
+  }
+  // The tool bar's action of a tool.
+  QAction* ToolAction(int tool) {
+    for (QAction* a : E().ToolGroup->actions())
+      if (TagOf(a) == tool) return a;
+    return nullptr;
   }
 };
 
@@ -112,6 +135,8 @@ void TDrawingToolsTest::toolBar() {
       {"TbLine", "Line", QKeySequence(Qt::Key_L), "Line (L)"},
       {"TbRectangle", "Rectangle", QKeySequence(Qt::Key_U), "Rectangle (U)"},
       {"TbFilledRectangle", "Filled rectangle", QKeySequence(Qt::SHIFT | Qt::Key_U), "Filled rectangle (Shift+U)"},
+      {"TbEllipse", "Ellipse", QKeySequence(Qt::Key_E), "Ellipse (E)"},
+      {"TbFilledEllipse", "Filled ellipse", QKeySequence(Qt::SHIFT | Qt::Key_E), "Filled ellipse (Shift+E)"},
       {"TbFill", "Fill", QKeySequence(Qt::Key_G), "Fill (G)"},
       {"TbMirrorHorizontal", "Mirror left\u2013right", QKeySequence(Qt::Key_M), "Mirror left\u2013right (M)"},
       {"TbMirrorVertical", "Mirror top\u2013bottom", QKeySequence(Qt::SHIFT | Qt::Key_M), "Mirror top\u2013bottom (Shift+M)"},
@@ -126,6 +151,19 @@ void TDrawingToolsTest::toolBar() {
     QCOMPARE(action->toolTip(), QString::fromUtf8(r.Tip));
     QVERIFY(action->isCheckable());
     QVERIFY2(!action->icon().isNull(), r.Name);
+  }
+  // The tools in the bar's order, each with the Tag of its tool.
+  QStringList order;
+  for (QAction* a : bar->actions())
+    if (E().ToolGroup->actions().contains(a)) order << a->objectName() + QString::number(TagOf(a));
+  QCOMPARE(order, QStringList({"TbPencil0", "TbLine1", "TbRectangle2", "TbFilledRectangle3", "TbEllipse5",
+                               "TbFilledEllipse6", "TbFill4"}));
+  // Each pictogram is its own.
+  QList<QImage> pictures;
+  for (QAction* a : bar->actions()) {
+    const QImage picture = a->icon().pixmap(16, 16).toImage();
+    QVERIFY2(!pictures.contains(picture), qPrintable(a->objectName()));
+    pictures << picture;
   }
   QVERIFY(E().TbPencil->isChecked());
   QCOMPARE(E().Tool(), dtPencil);
@@ -160,6 +198,8 @@ void TDrawingToolsTest::toolKeysWinOverTheFocusedControl_data() {
   } keys[] = {{Qt::Key_L, 0, dtLine, mmNone},
               {Qt::Key_U, 0, dtRectangle, mmNone},
               {Qt::Key_U, Qt::ShiftModifier, dtFilledRectangle, mmNone},
+              {Qt::Key_E, 0, dtEllipse, mmNone},
+              {Qt::Key_E, Qt::ShiftModifier, dtFilledEllipse, mmNone},
               {Qt::Key_G, 0, dtFill, mmNone},
               {Qt::Key_B, 0, dtPencil, mmNone},
               {Qt::Key_M, 0, dtPencil, mmLeftRight},
@@ -329,6 +369,18 @@ void TDrawingToolsTest::shapes_data() {
   // Into the mask pane and the bottom margin: the far end stays at the sprite pane's edge.
   QTest::newRow("line dragged over the other pane") << int(dtLine) << int(Qt::LeftButton) << false << QPoint(2, 2)
                                                     << QPoint(11, 23) << QPoint(MaskAt(4), 292) << "Line";
+  QTest::newRow("ellipse, left, sprite") << int(dtEllipse) << int(Qt::LeftButton) << false << QPoint(1, 2)
+                                        << QPoint(10, 19) << QPoint(-1, -1) << "Ellipse";
+  QTest::newRow("ellipse, right, mask") << int(dtEllipse) << int(Qt::RightButton) << true << QPoint(11, 23)
+                                        << QPoint(0, 0) << QPoint(-1, -1) << "Ellipse";
+  QTest::newRow("filled ellipse, left, mask") << int(dtFilledEllipse) << int(Qt::LeftButton) << true << QPoint(9, 3)
+                                              << QPoint(2, 16) << QPoint(-1, -1) << "Filled ellipse";
+  QTest::newRow("filled ellipse, right, sprite") << int(dtFilledEllipse) << int(Qt::RightButton) << false
+                                                 << QPoint(4, 20) << QPoint(5, 21) << QPoint(-1, -1)
+                                                 << "Filled ellipse";
+  QTest::newRow("ellipse dragged over the other pane") << int(dtEllipse) << int(Qt::LeftButton) << false
+                                                       << QPoint(3, 5) << QPoint(11, 23) << QPoint(MaskAt(4), 292)
+                                                       << "Ellipse";
   QTest::newRow("rectangle dragged over the sprite pane") << int(dtRectangle) << int(Qt::LeftButton) << true
                                                           << QPoint(6, 6) << QPoint(0, 6) << QPoint(At(3), At(6))
                                                           << "Rectangle";
@@ -363,9 +415,7 @@ void TDrawingToolsTest::shapes() {
   QTest::mousePress(Box(), Qt::MouseButton(button), {}, QPoint(left + At(from.x()), At(from.y())));
   QTest::mouseMove(Box(), QPoint(left + At(from.x() / 2 + 1), At(from.y() / 2 + 1)));  // on the way
   QTest::mouseMove(Box(), pointer);
-  const std::vector<TCell> cells =
-      tool == dtLine ? LineCells({from.x(), from.y()}, {to.x(), to.y()})
-                     : RectangleCells({from.x(), from.y()}, {to.x(), to.y()}, tool == dtFilledRectangle ? rkFilled : rkOutline);
+  const std::vector<TCell> cells = ShapeCells(tool, {from.x(), from.y()}, {to.x(), to.y()});
   // While dragging: the shape is shown in the value it will write, the document is untouched.
   QVERIFY(E().Shaping());
   QCOMPARE(PointsOf(E().ShapeOverlay().Cells), PointsOf(cells));
@@ -394,19 +444,26 @@ void TDrawingToolsTest::shapes() {
   QVERIFY(SameDocument(E().Document(), *after));
 }
 
+void TDrawingToolsTest::escapeCancelsTheShapeFromAFocusedControl_data() {
+  QTest::addColumn<int>("tool");
+  for (int tool : {dtFilledRectangle, dtEllipse, dtFilledEllipse}) QTest::addRow("tool %d", tool) << tool;
+}
+
 void TDrawingToolsTest::escapeCancelsTheShapeFromAFocusedControl() {
+  QFETCH(int, tool);
+  const std::size_t covered = ShapeCells(tool, {1, 1}, {4, 6}).size();
   for (QWidget* control : {static_cast<QWidget*>(E().SpinEditGridY), static_cast<QWidget*>(E().CbAttrMask)}) {
-    Choose(E().TbFilledRectangle);
+    Choose(ToolAction(tool));
     control->setFocus();
     QTRY_VERIFY(control->hasFocus());
     QTest::mousePress(Box(), Qt::LeftButton, {}, QPoint(At(1), At(1)));
     QTest::mouseMove(Box(), QPoint(At(4), At(6)));
-    QCOMPARE(E().ShapeOverlay().Cells.size(), std::size_t(4 * 6));
+    QCOMPARE(PointsOf(E().ShapeOverlay().Cells), PointsOf(ShapeCells(tool, {1, 1}, {4, 6})));
     E().ProcessRedrawQueue();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!E().Shaping());
     QVERIFY(E().ShapeOverlay().Cells.empty());
-    QCOMPARE(E().PendingRedraws().size(), std::size_t(4 * 6 * 3));  // the cells it covered repaint
+    QCOMPARE(E().PendingRedraws().size(), covered * 3);  // the cells it covered repaint
     QCOMPARE(E().CanvasView().Overlay, nullptr);
     // The release afterwards writes nothing.
     QTest::mouseMove(Box(), QPoint(At(5), At(7)));
@@ -590,7 +647,7 @@ void TDrawingToolsTest::frameCommandEndsTheStrokeAndDropsTheShape() {
 void TDrawingToolsTest::mirroredDrawing_data() {
   QTest::addColumn<int>("tool");
   QTest::addColumn<int>("mirror");
-  for (int tool : {dtPencil, dtLine, dtRectangle, dtFilledRectangle})
+  for (int tool : {dtPencil, dtLine, dtRectangle, dtFilledRectangle, dtEllipse, dtFilledEllipse})
     for (int mirror : {mmLeftRight, mmTopBottom, mmBoth})
       QTest::addRow("tool %d, mirror %d", tool, mirror) << tool << mirror;
 }
@@ -600,8 +657,7 @@ void TDrawingToolsTest::mirroredDrawing_data() {
 void TDrawingToolsTest::mirroredDrawing() {
   QFETCH(int, tool);
   QFETCH(int, mirror);
-  for (QAction* a : E().ToolGroup->actions())
-    if (TagOf(a) == tool) Choose(a);
+  Choose(ToolAction(tool));
   if (mirror != mmTopBottom) E().TbMirrorHorizontal->trigger();
   if (mirror != mmLeftRight) E().TbMirrorVertical->trigger();
   QCOMPARE(int(E().Mirror()), mirror);
@@ -613,10 +669,8 @@ void TDrawingToolsTest::mirroredDrawing() {
   if (tool == dtPencil) {
     drawn = LineCells({1, 2}, {4, 9});
     for (const TCell& c : LineCells({4, 9}, {3, 15})) drawn.push_back(c);
-  } else if (tool == dtLine) {
-    drawn = LineCells({1, 2}, {3, 15});
   } else {
-    drawn = RectangleCells({1, 2}, {3, 15}, tool == dtFilledRectangle ? rkFilled : rkOutline);
+    drawn = ShapeCells(tool, {1, 2}, {3, 15});
   }
   TPoints expected;
   for (const TCell& c : drawn) {
@@ -629,6 +683,27 @@ void TDrawingToolsTest::mirroredDrawing() {
   QCOMPARE(E().History().Count(), std::size_t(1));
   E().MiUndo->trigger();
   QVERIFY(Set(false).empty());
+}
+
+// The settings file keeps the tool as its number: the ellipse tools, added after the fill,
+// come back as themselves.
+void TDrawingToolsTest::ellipseToolsComeBackInTheNextWindow() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString file = dir.filePath(QStringLiteral("settings.ini"));
+  for (int tool : {dtEllipse, dtFilledEllipse}) {
+    {
+      TEditorProbe first;
+      first.UseSettingsFile(file);
+      first.Window().findChild<QAction*>(tool == dtEllipse ? "TbEllipse" : "TbFilledEllipse")->trigger();
+      QCOMPARE(int(first.Tool()), tool);
+      QVERIFY(first.Window().close());
+    }
+    TEditorProbe next;
+    next.UseSettingsFile(file);
+    QCOMPARE(int(next.Tool()), tool);
+    QVERIFY(next.Window().findChild<QAction*>(tool == dtEllipse ? "TbEllipse" : "TbFilledEllipse")->isChecked());
+  }
 }
 
 // The window with the tool bar: a line being dragged, a filled rectangle, a mirrored stroke.
@@ -667,6 +742,33 @@ void TDrawingToolsTest::screenshots() {
   QVERIFY(e.Shaping());
   shot("line-preview");
   QTest::mouseRelease(Box(), Qt::RightButton, {}, QPoint(MaskAt(10), At(21)));
+  // On clear planes: an ellipse in the mask, a filled ellipse mirrored top-bottom in the
+  // sprite, and an ellipse being dragged between them.
+  e.SetUpDocument([](TSpriteDocument& d) { d.Store.ClearAll(); });
+  ToolAction(dtEllipse)->trigger();
+  QTest::mousePress(Box(), Qt::LeftButton, {}, QPoint(MaskAt(0), At(0)));
+  QTest::mouseRelease(Box(), Qt::LeftButton, {}, QPoint(MaskAt(11), At(23)));
+  e.TbMirrorVertical->trigger();
+  ToolAction(dtFilledEllipse)->trigger();
+  QTest::mousePress(Box(), Qt::LeftButton, {}, QPoint(At(1), At(0)));
+  QTest::mouseRelease(Box(), Qt::LeftButton, {}, QPoint(At(10), At(6)));
+  e.TbMirrorVertical->trigger();
+  ToolAction(dtEllipse)->trigger();
+  QTest::mousePress(Box(), Qt::LeftButton, {}, QPoint(At(0), At(7)));
+  QTest::mouseMove(Box(), QPoint(At(11), At(16)));
+  QVERIFY(e.Shaping());
+  shot("ellipses");
+  QTest::mouseRelease(Box(), Qt::LeftButton, {}, QPoint(At(11), At(16)));
+  // Larger ones on a 36 x 36 sprite: a circle and a flat filled ellipse.
+  e.SpinEditWidth->setValue(36);
+  e.SpinEditHeight->setValue(36);
+  e.SetUpDocument([](TSpriteDocument& d) { d.Store.ClearAll(); });
+  QTest::mousePress(Box(), Qt::LeftButton, {}, QPoint(At(0), At(0)));
+  QTest::mouseRelease(Box(), Qt::LeftButton, {}, QPoint(At(35), At(35)));
+  ToolAction(dtFilledEllipse)->trigger();
+  QTest::mousePress(Box(), Qt::LeftButton, {}, QPoint(At(8), At(14)));
+  QTest::mouseRelease(Box(), Qt::LeftButton, {}, QPoint(At(27), At(21)));
+  shot("ellipses-36");
 }
 
 QTEST_MAIN(TDrawingToolsTest)
