@@ -161,6 +161,7 @@ void TDrawingToolsTest::toolBar() {
   // Each pictogram is its own.
   QList<QImage> pictures;
   for (QAction* a : bar->actions()) {
+    if (a->isSeparator()) continue;
     const QImage picture = a->icon().pixmap(16, 16).toImage();
     QVERIFY2(!pictures.contains(picture), qPrintable(a->objectName()));
     pictures << picture;
