@@ -41,16 +41,17 @@ const QString ExportImageTitle = QStringLiteral("Export image...");
 const QString ImportImageTitle = QStringLiteral("Import image...");
 constexpr qint64 ImageFileLimit = qint64(256) << 20;  // far above any sheet of 128 frames
 
+// The folder holding `path`, as the file dialogs take it: absolute, with a closing "/".
+QString FolderOf(const QString& path) { return QFileInfo(path).absolutePath() + QLatin1Char('/'); }
+
 // A dialog set up "from" a remembered path: its file-name part and its directory. Without a
-// path the name is empty and the dialog keeps the directory it last used (by either of the
-// two commands that share it).
+// path the name is empty and the directory is the last one of the dialog's kind of file.
 TFileDialogSetup DialogSetup(const QString& title, const QString& filter, const QString& suffix,
                              const QString& remembered) {
   TFileDialogSetup setup{title, filter, suffix, {}, {}};
   if (!remembered.isEmpty()) {
-    const QFileInfo info(remembered);
-    setup.FileName = info.fileName();
-    setup.Directory = info.absolutePath() + QLatin1Char('/');
+    setup.FileName = QFileInfo(remembered).fileName();
+    setup.Directory = FolderOf(remembered);
   }
   return setup;
 }
@@ -141,8 +142,15 @@ TFileDialogSetup TFileCommands::KindSetup(TFileKind kind, TFileDialogSetup setup
   return setup;
 }
 
-QString TFileCommands::Chosen(TFileKind kind, const QString& path) {
-  if (!path.isEmpty()) FFolders[std::size_t(kind)] = QFileInfo(path).absolutePath() + QLatin1Char('/');
+QString TFileCommands::AskOpenPath(TFileKind kind, const TFileDialogSetup& setup) {
+  const QString path = FDialogs.GetOpenFileName(KindSetup(kind, setup));
+  if (!path.isEmpty()) FFolders[std::size_t(kind)] = FolderOf(path);
+  return path;
+}
+
+QString TFileCommands::AskSavePath(TFileKind kind, const TFileDialogSetup& setup) {
+  const QString path = FDialogs.GetSaveFileName(KindSetup(kind, setup));
+  if (!path.isEmpty()) FFolders[std::size_t(kind)] = FolderOf(path);
   return path;
 }
 
@@ -151,7 +159,7 @@ QString TFileCommands::Chosen(TFileKind kind, const QString& path) {
 void TFileCommands::NoteRecent(const QString& path) {
   FRecent.Add(path);
   FRecentMenu->Rebuild();
-  FFolders[std::size_t(TFileKind::Project)] = QFileInfo(path).absolutePath() + QLatin1Char('/');
+  FFolders[std::size_t(TFileKind::Project)] = FolderOf(path);
 }
 
 // A file that is gone is said at once, before any question, and leaves the list.
@@ -236,19 +244,17 @@ void TFileCommands::MiImportClick(QObject*) {
                                         "All unsaved changes will be lost!"),
                          QStringLiteral("Import sprite...")))
     return;
-  const QString path = Chosen(TFileKind::Data, FDialogs.GetOpenFileName(KindSetup(TFileKind::Data, setup)));
+  const QString path = AskOpenPath(TFileKind::Data, setup);
   if (path.isEmpty()) return;
   // The step sets the frame count to the frames read (an empty file leaves one clear frame)
-  // and shows the first.
-  // The document is unnamed and marked modified until it is saved; undo gives its name back.
+  // and shows the first; the document is unnamed and marked modified until it is saved, and
+  // undo gives its name back.
   ImportData(path);
 }
 
 void TFileCommands::MiExportClick(QObject*) {
-  const QString path = Chosen(
-      TFileKind::Data,
-      FDialogs.GetSaveFileName(KindSetup(TFileKind::Data, DialogSetup(QStringLiteral("Export sprite data..."), ExportFilter,
-                                                                       QStringLiteral("bin"), FSession.DataPath()))));
+  const QString path = AskSavePath(
+      TFileKind::Data, DialogSetup(QStringLiteral("Export sprite data..."), ExportFilter, QStringLiteral("bin"), FSession.DataPath()));
   if (!path.isEmpty()) ExportData(path);
 }
 
@@ -268,8 +274,7 @@ void TFileCommands::MiExportSourceClick(QObject*) {
                          : basic ? QStringLiteral("bas")
                          : z80   ? QStringLiteral("asm")
                                  : QStringLiteral("s");
-  const QString path = Chosen(TFileKind::Source,
-                              FDialogs.GetSaveFileName(KindSetup(TFileKind::Source, DialogSetup(SourceTitle, filter, suffix, {}))));
+  const QString path = AskSavePath(TFileKind::Source, DialogSetup(SourceTitle, filter, suffix, {}));
   if (!path.isEmpty()) ExportSource(path, options);
 }
 
@@ -280,10 +285,8 @@ void TFileCommands::MiImportImageClick(QObject*) {
   TPngImportOptions options = FImageImportOptions;
   if (!FDialogs.AskImageImportOptions(options)) return;
   FImageImportOptions = options;
-  const QString path = Chosen(
-      TFileKind::Image,
-      FDialogs.GetOpenFileName(KindSetup(
-          TFileKind::Image, DialogSetup(ImportImageTitle, QStringLiteral("PNG image (*.png)|*.png|all files (*.*)|*.*"), {}, {}))));
+  const QString path = AskOpenPath(
+      TFileKind::Image, DialogSetup(ImportImageTitle, QStringLiteral("PNG image (*.png)|*.png|all files (*.*)|*.*"), {}, {}));
   // Like Import: the document is unnamed and marked modified until it is saved.
   if (!path.isEmpty()) ImportImage(path, options);
 }
@@ -293,12 +296,11 @@ void TFileCommands::MiExportImageClick(QObject*) {
   if (!FDialogs.AskImageExportOptions(choice, ImageExportPreview(FSession.Document()))) return;
   FImageExportChoice = choice;
   const bool gif = choice.Format == TImageFormat::Gif;
-  const QString path = Chosen(TFileKind::Image,
-                              FDialogs.GetSaveFileName(KindSetup(
-                                  TFileKind::Image, DialogSetup(ExportImageTitle,
-                                                                gif ? QStringLiteral("animated GIF (*.gif)|*.gif|all files (*.*)|*.*")
-                                                                    : QStringLiteral("PNG image (*.png)|*.png|all files (*.*)|*.*"),
-                                                                gif ? QStringLiteral("gif") : QStringLiteral("png"), {}))));
+  const QString path =
+      AskSavePath(TFileKind::Image, DialogSetup(ExportImageTitle,
+                                               gif ? QStringLiteral("animated GIF (*.gif)|*.gif|all files (*.*)|*.*")
+                                                   : QStringLiteral("PNG image (*.png)|*.png|all files (*.*)|*.*"),
+                                               gif ? QStringLiteral("gif") : QStringLiteral("png"), {}));
   if (!path.isEmpty()) ExportImage(path, choice);
 }
 

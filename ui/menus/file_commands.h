@@ -99,9 +99,11 @@ class TFileCommands : public QObject {
  private:
   void Replace(const std::function<void(TSpriteDocument&)>& replace, bool modified);
   // A file dialog of one kind opens in the folder that kind was last taken from or written to,
-  // unless it starts from a file of the document; the folder of the file chosen is kept.
+  // unless it starts from a file of the document. The Ask calls keep the folder of the file
+  // chosen; a project's folder is kept once it has been opened or saved (NoteRecent).
   TFileDialogSetup KindSetup(TFileKind kind, TFileDialogSetup setup) const;
-  QString Chosen(TFileKind kind, const QString& path);
+  QString AskOpenPath(TFileKind kind, const TFileDialogSetup& setup);
+  QString AskSavePath(TFileKind kind, const TFileDialogSetup& setup);
   void NoteRecent(const QString& path);
   void MarkSaved();
   void UpdateCaption();
