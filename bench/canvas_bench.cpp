@@ -12,6 +12,7 @@
 #include "bench_table.h"
 #include "support/random_fill.h"
 #include "canvas/canvas.h"
+#include "editing/floating.h"
 
 namespace {
 
@@ -92,6 +93,41 @@ int main(int argc, char* argv[]) {
   // millisecond, but 5-9x the fill, above the other views' 5x.
   BenchRepaint("1920x1080 view at 800%, 240x240 masked, grid 6x6", view,
                QRect(QPoint((largest.width() - 1920) / 2, (largest.height() - 1080) / 2), QSize(1920, 1080)), 0, ok);
+
+  // A floating 240 x 240 masked selection dragged across the canvas: each pointer move repaints
+  // the hole and the floating rectangle before and after, here the whole canvas, with the
+  // floating pixels one cell further on each time.
+  {
+    view.Zoom = 3;
+    TFloating floating = Lift(store, 0, TCellRect::WholePlane(), TRegionPlanes::Both, "Move selection");
+    view.Floating = &floating;
+    view.Marquee = floating.Cells();
+    int step = 0;
+    const auto moved = [&] {
+      step = (step + 1) % 40;
+      floating.X = floating.Y = step - 20;
+    };
+    QImage filled(CanvasSize(view), QImage::Format_ARGB32_Premultiplied);
+    TPaint paint{QImage(CanvasSize(view), QImage::Format_ARGB32_Premultiplied),
+                 QImage(CanvasSize(view), QImage::Format_ARGB32_Premultiplied)};
+    for (int zoom : {3, 24}) {
+      view.Zoom = zoom;
+      const QSize size = CanvasSize(view);
+      const QRect area = zoom == 3 ? QRect(QPoint(0, 0), size)
+                                   : QRect(QPoint((size.width() - 1920) / 2, (size.height() - 1080) / 2), QSize(1920, 1080));
+      filled = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
+      paint = {QImage(area.size(), QImage::Format_ARGB32_Premultiplied),
+               QImage(area.size(), QImage::Format_ARGB32_Premultiplied)};
+      const double base = MedianSeconds([&] { filled.fill(QColor(0x44, 0x44, 0x44)); }, 15);
+      const double t = MedianSeconds([&] { moved(); paint.Run(view, area); }, 15);
+      ok &= PrintRow(std::string("pointer move of a floating 240x240 masked selection, ") +
+                         (zoom == 3 ? "whole canvas at 25%" : "1920x1080 view at 200%") + " (" +
+                         std::to_string(area.width()) + " x " + std::to_string(area.height()) + ")",
+                     t, base, 5);
+    }
+    view.Floating = nullptr;
+    view.Marquee = {};
+  }
 
   // One pointer-stroke cell: the paint box repaints only the rectangle it invalidates.
   view.Zoom = 12;

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "bench_table.h"
+#include "editing/floating.h"
+#include "history/area_step.h"
+#include "history/history.h"
 #include "exchange/clipboard_text.h"
 #include "exchange/project_file.h"
 #include "exchange/raw_layout.h"
@@ -149,6 +152,34 @@ bool BenchClipboard(double base) {
   return ok;
 }
 
+// A 240 x 240 masked selection of random pixels lifted, and put down one cell further as the
+// window does it: one history step that keeps the pixels before and after, done at once.
+bool BenchFloating(double base) {
+  TSpriteDocument document;
+  std::mt19937 rng(4);
+  for (bool mask : {false, true})
+    for (auto& column : document.Store.Plane(0, mask))
+      for (auto& pixel : column) pixel = std::uint8_t(rng() & 1);
+  document.Settings.Width = document.Settings.Height = MaxSide;
+  bool ok = true;
+  TFloating floating;
+  ok &= PrintRow("lift a 240x240 masked selection", MedianSeconds([&] {
+                   floating = Lift(document.Store, 0, TCellRect::WholePlane(), TRegionPlanes::Both, "Move selection");
+                 }),
+                 base, 0.1);
+  floating.X = 1;
+  floating.Y = 1;
+  ok &= PrintRow("put it down one cell further as one history step", MedianSeconds([&] {
+                   THistory history;
+                   history.Push(document, MakeAreaStep("Move selection", 0, PutDownCells(floating, MaxSide, MaxSide),
+                                                       TRegionPlanes::Both, [&](TSpriteStore& store) {
+                                                         PutDown(store, 0, floating, MaxSide, MaxSide);
+                                                       }));
+                 }),
+                 base, 0.1);
+  return ok;
+}
+
 }  // namespace
 
 int main() {
@@ -170,6 +201,7 @@ int main() {
     ok &= BenchLayouts("typical", typical, base);
   }
   ok &= BenchClipboard(base);
+  ok &= BenchFloating(base);
   std::printf("%s\n", ok ? "all within target" : "some figures above target (marked !)");
   return 0;
 }

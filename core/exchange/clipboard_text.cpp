@@ -1,5 +1,6 @@
 #include "exchange/clipboard_text.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "codec/byte_codec.h"
@@ -109,6 +110,16 @@ std::string PlaneToClipboardText(const TSpriteStore& store, int frame, bool mask
   }
   text.back() = '$';
   return text;
+}
+
+// Written through a store of its own: the region at the top left of frame 0, every other
+// pixel clear (a fresh store's pages cost nothing until they are touched).
+std::string ClipToClipboardText(const TClip& clip, bool mask, int bitsPerByte, int attrChoice) {
+  if (clip.Width < 1 || clip.Height < 1 || (bitsPerByte != 6 && bitsPerByte != 8)) return {};
+  TSpriteStore store;
+  WriteClip(store, 0, mask, TClip{clip.Width, clip.Height, clip.Pixels, {}});
+  const int width = std::min((clip.Width + bitsPerByte - 1) / bitsPerByte * bitsPerByte, MaxSide);
+  return PlaneToClipboardText(store, 0, mask, width, std::min(clip.Height, MaxSide), bitsPerByte, attrChoice);
 }
 
 std::optional<std::int32_t> ParseNumberField(std::string_view field) {

@@ -15,6 +15,11 @@
 std::string PlaneToClipboardText(const TSpriteStore& store, int frame, bool mask, int width, int height,
                                  int bitsPerByte, int attrChoice);
 
+// The text for a clip's first plane (a selection's region): its width rounded up to whole
+// bytes, the columns added clear. `mask` says which plane the clip holds, for the attribute
+// bits of a 6-bit mask byte. Empty for an empty clip.
+std::string ClipToClipboardText(const TClip& clip, bool mask, int bitsPerByte, int attrChoice);
+
 // A number field read as a signed 32-bit integer: leading spaces, one sign, then hex
 // ("$", "x", "X", "0x", "0X" and up to FFFFFFFF as a two's-complement pattern) or decimal
 // that fits; nothing after the digits. Anything else reads as nothing.

@@ -104,6 +104,10 @@ int TEditorProbe::LastX() const { return Canvas().PointerCell().X; }
 int TEditorProbe::LastY() const { return Canvas().PointerCell().Y; }
 bool TEditorProbe::Shaping() const { return Canvas().Shaping(); }
 const TShapeOverlay& TEditorProbe::ShapeOverlay() const { return Canvas().ShapeOverlay(); }
+std::optional<TCellRect> TEditorProbe::Selection() const { return Session().Selection(); }
+const TFloating* TEditorProbe::Floating() const {
+  return Session().Floating() ? &*Session().Floating() : nullptr;
+}
 
 // --- setting a case up ---
 

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "canvas/canvas.h"
@@ -159,6 +160,11 @@ class TEditorProbe {
   QAction* const MiCopyMask = Child<QAction>("MiCopyMask");
   QAction* const MiPasteSprite = Child<QAction>("MiPasteSprite");
   QAction* const MiPasteMask = Child<QAction>("MiPasteMask");
+  QAction* const MiPasteImage = Child<QAction>("MiPasteImage");
+  QAction* const MiSelectAll = Child<QAction>("MiSelectAll");
+  QAction* const MiDeselect = Child<QAction>("MiDeselect");
+  QAction* const MiCrop = Child<QAction>("MiCrop");
+  QAction* const MiTrim = Child<QAction>("MiTrim");
   QAction* const MiMergeSprite = Child<QAction>("MiMergeSprite");
   QAction* const MiMergeMask = Child<QAction>("MiMergeMask");
   QAction* const MiClearSprite = Child<QAction>("MiClearSprite");
@@ -257,7 +263,8 @@ class TEditorProbe {
   QAction* const TbRectangle = Child<QAction>("TbRectangle");
   QAction* const TbFilledRectangle = Child<QAction>("TbFilledRectangle");
   QAction* const TbFill = Child<QAction>("TbFill");
-  QActionGroup* const ToolGroup = GroupOf(TbPencil);  // the five tools
+  QAction* const TbSelect = Child<QAction>("TbSelect");
+  QActionGroup* const ToolGroup = GroupOf(TbPencil);  // the tools
   QAction* const TbMirrorHorizontal = Child<QAction>("TbMirrorHorizontal");
   QAction* const TbMirrorVertical = Child<QAction>("TbMirrorVertical");
   QAction* const TbOnionSkin = Child<QAction>("TbOnionSkin");  // runs and shows MiOnionSkin
@@ -314,6 +321,10 @@ class TEditorProbe {
   int LastY() const;
   bool Shaping() const;  // a line or rectangle is being dragged
   const TShapeOverlay& ShapeOverlay() const;
+  // The selected cells (the outline's rectangle); none when nothing is selected.
+  std::optional<TCellRect> Selection() const;
+  // Pixels floating over the frame, not yet put down; null when none float.
+  const TFloating* Floating() const;
 
   // --- setting a case up ---
   // `change` makes the document what the case needs, and the window takes it as Open takes a

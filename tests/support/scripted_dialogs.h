@@ -33,6 +33,7 @@ class TScriptedDialogs : public TDialogs {
   std::deque<bool> Answers;    // Yes / No for the next questions
   std::deque<QString> Paths;   // the next file dialogs' choices; empty means Cancel
   std::optional<QString> Clipboard;
+  std::optional<QImage> ClipboardPicture;
   // The next option dialogs' answers: a value is chosen (nothing: cancelled). The text the
   // source dialog previewed last is kept, and the image the image dialog previewed last.
   std::deque<std::optional<TSourceOptions>> SourceChoices;
@@ -72,7 +73,15 @@ class TScriptedDialogs : public TDialogs {
     return Next(Paths, QString());
   }
   std::optional<QString> ClipboardText() override { return Clipboard; }
-  void SetClipboardText(QString text) override { Clipboard = text; }
+  void SetClipboardText(QString text) override {
+    Clipboard = text;
+    ClipboardPicture.reset();
+  }
+  std::optional<QImage> ClipboardImage() override { return ClipboardPicture; }
+  void SetClipboardRegion(QString text, QImage image) override {
+    Clipboard = text;
+    ClipboardPicture = image;
+  }
   bool AskSourceOptions(TSourceOptions& options,
                         const std::function<QString(const TSourceOptions&)>& preview) override {
     Shown.push_back({TShown::OptionsDialog, QStringLiteral("Export source..."), {}});

@@ -24,6 +24,18 @@ QRect CellRect(const TCanvasView& view, bool mask, int x, int y) {
   return {left, y * z, z - 1, z - 1};
 }
 
+std::array<QRect, 4> MarqueeStrips(const TCanvasView& view, bool mask, const TCellRect& cells) {
+  if (cells.Empty()) return {};
+  const int z = view.Zoom;
+  const int left = (mask ? view.PaneStride * z : 0) + cells.X * z;
+  const int top = cells.Y * z;
+  const int width = cells.Width * z - 1;  // up to the last cell's filled part
+  const int height = cells.Height * z - 1;
+  const int t = std::max(1, z / 12);      // thickness
+  return {QRect(left, top, width, t), QRect(left, top + height - t, width, t), QRect(left, top, t, height),
+          QRect(left + width - t, top, t, height)};
+}
+
 namespace {
 
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
@@ -189,6 +201,24 @@ void PatchOnionLine(const TCanvasView& view, const QRect& area, std::optional<TP
   }
 }
 
+// Cells first .. first+count-1 of a row of plane `mask` as they show while pixels float: the
+// hole, then the floating pixels, written over a copy of the frame's own row. The row itself
+// when the floating pixels reach neither the row nor the plane.
+const std::uint8_t* FloatingRow(const TCanvasView& view, bool mask, int cellRow, int first, int count,
+                                const std::uint8_t* cells, std::vector<std::uint8_t>& patched) {
+  const TFloating& f = *view.Floating;
+  if (mask ? !TakesMask(f.Planes) : !TakesSprite(f.Planes)) return cells;
+  const TCellRect span{first, cellRow, count, 1};
+  const TCellRect hole = f.From.Intersected(span);
+  const TCellRect shown = f.Cells().Intersected(span).Intersected({0, 0, view.Width, view.Height});
+  if (hole.Empty() && shown.Empty()) return cells;
+  patched.assign(cells, cells + count);
+  if (!hole.Empty()) std::fill_n(patched.begin() + (hole.X - first), hole.Width, HoleValue(mask));
+  for (int x = shown.X; x < shown.X + shown.Width; ++x)
+    patched[std::size_t(x - first)] = f.Pixel(mask, x - f.X, cellRow - f.Y);
+  return patched.data();
+}
+
 // Cells, gaps and the vertical grid lines. A line drawn on a row that starts a cell row is
 // copied along with it to the rest of the cell row.
 void RenderCells(const TCanvasView& view, const QRect& area, const TRowWriter& rows) {
@@ -207,6 +237,7 @@ void RenderCells(const TCanvasView& view, const QRect& area, const TRowWriter& r
     if (view.OnionSkin && view.Frame > 0 && panes[p])
       onion[p].emplace(view.Store->Plane(view.Frame - 1, p == 1), panes[p]->First, panes[p]->Last);
   std::vector<QRgb> scratch;
+  std::vector<std::uint8_t> patched;
   const TCellWriter cellWriter(view);
   for (int y = area.top(); y <= area.bottom(); ++y) {
     const int cellRow = FloorDiv(y, z);
@@ -225,6 +256,8 @@ void RenderCells(const TCanvasView& view, const QRect& area, const TRowWriter& r
       if (!pane) continue;
       const std::uint8_t* cells = pane->Rows.Row(cellRow);
       const int count = pane->Last - pane->First + 1;
+      if (view.Floating != nullptr)
+        cells = FloatingRow(view, &pane == &panes[1], cellRow, pane->First, count, cells, patched);
       const int from = std::max(pane->SpanLeft, left);
       const int to = std::min(pane->SpanRight, right);
       rows.Blank(y, blankFrom, from);
@@ -278,6 +311,27 @@ void RenderShapeOverlay(const TCanvasView& view, const QRect& area, const TRowWr
   }
 }
 
+// The marching outline: along each strip, dashes of DashLength pixels alternate black and
+// white, counted from the rectangle's top-left corner plus the phase, so that they seem to
+// travel round it as the phase grows.
+void RenderMarquee(const TCanvasView& view, const QRect& area, const TRowWriter& rows) {
+  const TCellRect cells = view.Marquee.Intersected({0, 0, view.Width, view.Height});
+  for (int p = 0; p < (view.Masked ? 2 : 1); ++p) {
+    const std::array<QRect, 4> strips = MarqueeStrips(view, p == 1, cells);
+    const QPoint corner = strips[0].topLeft();
+    for (const QRect& strip : strips) {
+      const QRect r = strip.intersected(area);
+      for (int y = r.top(); y <= r.bottom(); ++y) {
+        QRgb* line = rows.Line(y) - area.left();
+        for (int x = r.left(); x <= r.right(); ++x) {
+          const int along = (x - corner.x()) + (y - corner.y()) + DashLength * 2 * 1024 - view.MarchPhase;
+          line[x] = (along / DashLength) % 2 == 0 ? 0xFF000000 : 0xFFFFFFFF;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void RenderCanvasInto(const TCanvasView& view, const QRect& area, QImage& image) {
@@ -295,6 +349,7 @@ void RenderCanvasInto(const TCanvasView& view, const QRect& area, QImage& image)
   RenderCells(view, area, rows);
   if (view.Grid) RenderGridRows(view, area, rows);
   if (view.Overlay != nullptr) RenderShapeOverlay(view, area, rows);
+  if (!view.Marquee.Empty()) RenderMarquee(view, area, rows);
 }
 
 QImage RenderCanvas(const TCanvasView& view, const QRect& area) {
@@ -313,6 +368,15 @@ TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
 
 void TPaintBox::InvalidateCell(bool mask, int x, int y) {
   if (FViewSource) update(CellRect(FViewSource(), mask, x, y));
+}
+
+void TPaintBox::InvalidateMarquee(const TCellRect& cells) {
+  if (!FViewSource) return;
+  const TCanvasView view = FViewSource();
+  const TCellRect cut = cells.Intersected({0, 0, view.Width, view.Height});
+  for (int p = 0; p < (view.Masked ? 2 : 1); ++p)
+    for (const QRect& strip : MarqueeStrips(view, p == 1, cut))
+      if (!strip.isEmpty()) update(strip);
 }
 
 // Every canvas pixel is opaque, so it has the same bits in both 32-bit formats. Rendering in

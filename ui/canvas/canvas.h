@@ -7,10 +7,13 @@
 #include <QImage>
 #include <QRect>
 #include <QWidget>
+#include <array>
 #include <functional>
 
 #include "canvas/shape_overlay.h"
+#include "document/cell_rect.h"
 #include "document/sprite_store.h"
+#include "editing/floating.h"
 
 // What the canvas shows, read from the editor at paint time.
 struct TCanvasView {
@@ -31,10 +34,24 @@ struct TCanvasView {
   // in each pane from that pane's plane. Frame 0 has no frame before it.
   bool OnionSkin = false;
   QRgb ColorOnion = 0xFF8C8C8C;
+  // Pixels floating over the frame: the cells show the frame as it would be with them put down
+  // anywhere inside the sprite area (the hole, then the floating rectangle).
+  const TFloating* Floating = nullptr;
+  // The selection's marching outline, in both panes: on the edge cells of the rectangle (cut to
+  // the sprite area), dashes of DashLength canvas pixels, black and white, shifted along the
+  // edge by MarchPhase.
+  TCellRect Marquee;
+  int MarchPhase = 0;
 };
+
+inline constexpr int DashLength = 4;
 
 inline constexpr QRgb CanvasBackground = 0xFF000000;
 inline constexpr QRgb GridColor = 0xFF00FF00;
+
+// The canvas pixels on which the outline of `cells` is drawn in one pane: four strips, the
+// outermost pixel rows and columns of the rectangle's cells. Empty for an empty rectangle.
+std::array<QRect, 4> MarqueeStrips(const TCanvasView& view, bool mask, const TCellRect& cells);
 
 // (2 if masked, else 1) x PaneStride x Zoom wide, Height x Zoom + 8 high.
 QSize CanvasSize(const TCanvasView& view);
@@ -62,6 +79,8 @@ class TPaintBox : public QWidget {
   void SetViewSource(std::function<TCanvasView()> source) { FViewSource = std::move(source); }
 
   void InvalidateCell(bool mask, int x, int y);
+  // The canvas pixels of the marching outline around `cells` in both panes.
+  void InvalidateMarquee(const TCellRect& cells);
 
  signals:
   void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);

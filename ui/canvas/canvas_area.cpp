@@ -2,6 +2,8 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QScrollArea>
@@ -56,7 +58,8 @@ TCanvasArea::TCanvasArea(TEditorSession& session, QMainWindow* window)
       PaintBox(new TPaintBox(ScrollBoxContent)),
       LblSpritePane(new QLabel(tr("Sprite"), ScrollBoxContent)),
       LblMaskPane(new QLabel(tr("Mask"), ScrollBoxContent)),
-      TbCancelShape(new QAction(tr("Cancel shape"), window)) {
+      TbCancelShape(new QAction(tr("Cancel shape"), window)),
+      FMarchTimer(new QTimer(this)) {
   setObjectName("CanvasArea");
   QPalette black = window->palette();
   black.setColor(QPalette::Window, Qt::black);
@@ -91,6 +94,12 @@ TCanvasArea::TCanvasArea(TEditorSession& session, QMainWindow* window)
   window->addAction(TbCancelShape);
   connect(TbCancelShape, &QAction::triggered, this, &TCanvasArea::CancelShape);
 
+  // Clicked, the canvas takes the keyboard: the arrow keys then move a selection's pixels.
+  PaintBox->setFocusPolicy(Qt::ClickFocus);
+  PaintBox->installEventFilter(this);
+  FMarchTimer->setObjectName("MarchTimer");
+  FMarchTimer->setInterval(150);
+  connect(FMarchTimer, &QTimer::timeout, this, &TCanvasArea::March);
   connect(PaintBox, &TPaintBox::MouseDown, this, &TCanvasArea::PaintBoxMouseDown);
   connect(PaintBox, &TPaintBox::MouseMove, this, &TCanvasArea::PaintBoxMouseMove);
   connect(PaintBox, &TPaintBox::MouseUp, this, &TCanvasArea::PaintBoxMouseUp);
@@ -108,6 +117,7 @@ TCanvasArea::TCanvasArea(TEditorSession& session, QMainWindow* window)
   connect(&session, &TEditorSession::DocumentChanged, this, &TCanvasArea::DocumentChanged);
   connect(&session, &TEditorSession::ViewChanged, this, &TCanvasArea::ViewChanged);
   connect(&session, &TEditorSession::PointerInterrupted, this, &TCanvasArea::EndPointerDrawing);
+  connect(&session, &TEditorSession::SelectionChanged, this, &TCanvasArea::SelectionChanged);
   // One of each tool for the window's life, so that each keeps its count of strokes.
   for (const TToolRow& row : ToolTable()) FTools.push_back({row.Kind, row.Make(*this)});
   ChooseTool();
@@ -139,6 +149,13 @@ TCanvasView TCanvasArea::CanvasView() const {
   view.GridY = v.Grid.Y;
   if (!FOutline.Cells.empty()) view.Overlay = &FOutline;
   view.OnionSkin = v.OnionSkin;
+  if (const std::optional<TFloating>& floating = FSession.Floating()) {
+    view.Floating = &*floating;
+    view.Marquee = floating->Cells();
+  } else if (FSession.Selection()) {
+    view.Marquee = *FSession.Selection();
+  }
+  view.MarchPhase = FMarchPhase;
   return view;
 }
 
@@ -241,6 +258,73 @@ void TCanvasArea::DocumentChanged(const TDocumentChange& change) {
   }
 }
 
+TCellRect TCanvasArea::SelectionExtent() const {
+  TCellRect extent = FSession.Selection().value_or(TCellRect{});
+  if (const std::optional<TFloating>& floating = FSession.Floating())
+    extent = extent.United(floating->From).United(floating->Cells());
+  return extent.Intersected({0, 0, FShownArea.Width, FShownArea.Height});
+}
+
+void TCanvasArea::QueueCells(const TCellRect& r) {
+  const int planes = FShownArea.Masked ? 2 : 1;
+  if (r.Empty()) return;
+  if (r.Width * r.Height * planes > MostCellsRepainted) {
+    QueueFull();
+    return;
+  }
+  for (int p = 0; p < planes; ++p)
+    for (int x = r.X; x < r.X + r.Width; ++x)
+      for (int y = r.Y; y < r.Y + r.Height; ++y) QueueCell(p == 1, x, y);
+}
+
+// What the selection showed on before and shows on now is repainted. A selection without
+// floating pixels changes only its outline: those strips are repainted, not the cells inside.
+void TCanvasArea::SelectionChanged() {
+  const TCellRect extent = SelectionExtent();
+  const bool floating = FSession.Floating().has_value();
+  if (floating || FFloatingShown) {
+    QueueCells(FShownExtent.United(extent));
+  } else {
+    PaintBox->InvalidateMarquee(FShownExtent);
+    PaintBox->InvalidateMarquee(extent);
+  }
+  FFloatingShown = floating;
+  FShownExtent = extent;
+  TbCancelShape->setEnabled(FTool->Dragging() || floating);
+  if (extent.Empty())
+    FMarchTimer->stop();
+  else if (!FMarchTimer->isActive())
+    FMarchTimer->start();
+}
+
+void TCanvasArea::March() {
+  FMarchPhase = (FMarchPhase + 1) % (2 * DashLength);
+  const TCanvasView view = CanvasView();
+  PaintBox->InvalidateMarquee(view.Marquee);
+}
+
+bool TCanvasArea::CanvasKey(const QKeyEvent* event) {
+  if (!FSession.Selection() && !FSession.Floating()) return false;
+  const int key = event->key();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) return FSession.PutDown();
+  int dx = 0, dy = 0;
+  switch (key) {
+    case Qt::Key_Left: dx = -1; break;
+    case Qt::Key_Right: dx = 1; break;
+    case Qt::Key_Up: dy = -1; break;
+    case Qt::Key_Down: dy = 1; break;
+    default: return false;
+  }
+  if ((event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier) return false;
+  if (FTool->Busy()) return true;  // a drag under way keeps the pixels under the pointer
+  const int step = event->modifiers().testFlag(Qt::ShiftModifier) ? BitsPerByte(FSession.Settings().Format.ByteMode) : 1;
+  if (!FSession.LiftSelection()) return false;
+  const TFloating& floating = *FSession.Floating();
+  FSession.MoveFloating(std::clamp(floating.X + dx * step, -2 * MaxSide, 2 * MaxSide),
+                        std::clamp(floating.Y + dy * step, -2 * MaxSide, 2 * MaxSide));
+  return true;
+}
+
 void TCanvasArea::ViewChanged(TViewAspect aspect) {
   switch (aspect) {
     case TViewAspect::Zoom:
@@ -287,7 +371,7 @@ void TCanvasArea::ShowOutline(TShapeOverlay next) {
   }
   const bool goneMask = now.Mask;
   FOutline = std::move(next);
-  TbCancelShape->setEnabled(FTool && FTool->Dragging());
+  TbCancelShape->setEnabled(FTool && (FTool->Dragging() || FSession.Floating()));
   if (gone.size() + added.size() > std::size_t(MostCellsRepainted)) {
     QueueFull();
     return;
@@ -335,7 +419,10 @@ void TCanvasArea::PaintBoxMouseDown(Qt::MouseButton Button, Qt::KeyboardModifier
   const int zoom = FSession.View().Zoom;
   const TCell cell{CellOf(X, zoom), CellOf(Y, zoom)};
   FPointer = cell;
-  if (!UpdatePosition(FOnMask, cell.X, cell.Y)) return;  // outside the sprite area: no stroke
+  if (!UpdatePosition(FOnMask, cell.X, cell.Y)) {  // outside the sprite area: no stroke
+    FSession.PutDown();                            // a click outside puts floating pixels down
+    return;
+  }
   FStrokeOnMask = FOnMask;
   FStroke = {FStrokeOnMask, std::uint8_t(erasing ? 0 : 1)};
   FTool->Press(FStroke, cell);
@@ -364,7 +451,12 @@ void TCanvasArea::PaintBoxMouseLeave() {
 }
 
 void TCanvasArea::CancelShape() {
-  if (FTool->Dragging()) FTool->Cancel();
+  if (FTool->Dragging()) {
+    FTool->Cancel();
+  } else if (FSession.Floating()) {
+    FTool->Cancel();
+    FSession.DropFloating();
+  }
 }
 
 bool TCanvasArea::Shaping() const { return FTool->Dragging(); }
@@ -427,6 +519,10 @@ bool TCanvasArea::CanvasWheelZoom(int WheelDelta, const QPoint& at) {
 }
 
 bool TCanvasArea::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == PaintBox) {
+    if (event->type() == QEvent::KeyPress && CanvasKey(static_cast<QKeyEvent*>(event))) return true;
+    return QObject::eventFilter(watched, event);
+  }
   if (event->type() == QEvent::Resize && watched == ScrollBox->viewport()) PlaceCanvas();
   if (event->type() != QEvent::Wheel) return QObject::eventFilter(watched, event);
   auto* wheel = static_cast<QWheelEvent*>(event);

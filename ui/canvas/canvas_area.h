@@ -17,6 +17,8 @@
 #include "tools/tool.h"
 
 class QAction;
+class QKeyEvent;
+class QTimer;
 class QLabel;
 class QMainWindow;
 class QScrollArea;
@@ -38,7 +40,7 @@ class TCanvasArea : public QObject, private TToolContext {
   void PaintBoxMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
   void PaintBoxMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
   void PaintBoxMouseLeave();
-  // A shape under way is dropped (Escape).
+  // A shape under way is dropped (Escape); else floating pixels go back where they came from.
   void CancelShape();
   bool Shaping() const;
   // What the pointer is doing: a gesture under way (and whether it clears), the pane under it,
@@ -90,6 +92,15 @@ class TCanvasArea : public QObject, private TToolContext {
   void ShowOutline(TShapeOverlay outline) override;
 
   void DocumentChanged(const TDocumentChange& change);
+  void SelectionChanged();
+  // The cells the selection and floating pixels show on: the outline's rectangle, the hole
+  // and the floating rectangle.
+  TCellRect SelectionExtent() const;
+  void QueueCells(const TCellRect& cells);
+  void March();
+  // Keys while the paint box has the focus: the arrows move the selection's pixels, Enter puts
+  // them down. False for a key it does not take.
+  bool CanvasKey(const QKeyEvent* event);
   void ViewChanged(TViewAspect aspect);
   void EndPointerDrawing();
   void ChooseTool();
@@ -111,7 +122,11 @@ class TCanvasArea : public QObject, private TToolContext {
   TPaintBox* PaintBox;
   QLabel* LblSpritePane;
   QLabel* LblMaskPane;
-  QAction* TbCancelShape;     // Escape while a shape is dragged; on no bar
+  QAction* TbCancelShape;     // Escape while a shape is dragged or pixels float; on no bar
+  QTimer* FMarchTimer;        // moves the selection's outline along while there is one
+  int FMarchPhase = 0;
+  TCellRect FShownExtent;     // what SelectionExtent was when it was last repainted
+  bool FFloatingShown = false;
   std::vector<std::pair<TDrawTool, std::unique_ptr<TTool>>> FTools;
   TTool* FTool = nullptr;  // the one chosen
   TRedrawQueue FRedrawQueue;

@@ -33,6 +33,11 @@ enum class THandler {
   MiRotateClick,
   MiClipboardClick,
   MiGenStdMaskClick,
+  MiSelectAllClick,
+  MiDeselectClick,
+  MiCropClick,
+  MiTrimClick,
+  MiPasteImageClick,
   MiInsertFrameClick,
   MiDuplicateFrameClick,
   MiDeleteFrameClick,
@@ -60,6 +65,7 @@ enum class TWhen {
   FrameClip,       // a frame has been copied
   FrameBefore,     // the current frame is not the first
   FrameAfter,      // the current frame is not the last in use
+  Selection,       // cells are selected
 };
 
 // Which planes a plane command works on.

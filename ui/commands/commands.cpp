@@ -12,6 +12,20 @@ namespace {
 
 const char* const RowProperty = "CommandRow";
 
+bool KeepsFloating(THandler handler) {
+  switch (handler) {
+    case THandler::MiUndoClick:
+    case THandler::MiRedoClick:
+    case THandler::MiViewClick:
+    case THandler::MiViewFitClick:
+    case THandler::MiOnionSkinClick:
+    case THandler::MenuAboutClick:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 int TagOf(const QObject* sender) { return sender ? sender->property("Tag").toInt() : -1; }
@@ -57,6 +71,9 @@ TCommands::TCommands(QMenuBar* bar, TEditorSession& session) : QObject(bar), FSe
         }
         action->setProperty(RowProperty, QVariant::fromValue(static_cast<const void*>(&row)));
         connect(action, &QAction::triggered, this, [this, action, handler = row.Handler] {
+          // Floating pixels are put down before any command but those that leave the document
+          // alone (Undo drops them itself).
+          if (!KeepsFloating(handler)) FSession.PutDown();
           if (const auto bound = FHandlers.find(handler); bound != FHandlers.end()) bound->second(action);
         });
         break;
@@ -70,6 +87,7 @@ TCommands::TCommands(QMenuBar* bar, TEditorSession& session) : QObject(bar), FSe
   connect(&session, &TEditorSession::IdentityChanged, this, &TCommands::UpdateStates);
   connect(&session, &TEditorSession::ClipsChanged, this, &TCommands::UpdateStates);
   connect(&session, &TEditorSession::ViewChanged, this, &TCommands::UpdateStates);
+  connect(&session, &TEditorSession::SelectionChanged, this, &TCommands::UpdateStates);
   UpdateStates();
 }
 
@@ -87,14 +105,15 @@ bool TCommands::Enabled(TWhen when) const {
   switch (when) {
     case TWhen::Always: return true;
     case TWhen::Masked: return s.Format.Masked;
-    case TWhen::CanUndo: return FSession.History().CanUndo();
-    case TWhen::CanRedo: return FSession.History().CanRedo();
-    case TWhen::Modified: return FSession.Modified();
+    case TWhen::CanUndo: return FSession.History().CanUndo() || FSession.Floating();
+    case TWhen::CanRedo: return FSession.History().CanRedo() && !FSession.Floating();
+    case TWhen::Modified: return FSession.Modified() || FSession.Floating();
     case TWhen::FrameToAdd: return s.FrameCount < MaxFrames;
     case TWhen::FrameToDelete: return s.FrameCount > 1;
     case TWhen::FrameClip: return FSession.FrameClip().has_value();
     case TWhen::FrameBefore: return s.CurrentFrame > 0;
     case TWhen::FrameAfter: return s.CurrentFrame < s.FrameCount - 1;
+    case TWhen::Selection: return FSession.Selection() || FSession.Floating();
   }
   return true;
 }

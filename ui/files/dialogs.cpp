@@ -100,6 +100,23 @@ std::optional<QString> TQtDialogs::ClipboardText() {
 
 void TQtDialogs::SetClipboardText(QString text) { QGuiApplication::clipboard()->setText(text); }
 
+std::optional<QImage> TQtDialogs::ClipboardImage() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (data == nullptr || !data->hasImage()) return std::nullopt;
+  QImage image = qvariant_cast<QImage>(data->imageData());
+  if (image.isNull()) return std::nullopt;
+  return image;
+}
+
+// One mime data of both kinds: a program that reads images takes the picture, a text field the
+// program's clipboard text.
+void TQtDialogs::SetClipboardRegion(QString text, QImage image) {
+  auto* data = new QMimeData;
+  data->setText(text);
+  data->setImageData(image);
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
 bool TQtDialogs::AskSourceOptions(TSourceOptions& options,
                                   const std::function<QString(const TSourceOptions&)>& preview) {
   return RunSourceOptionsDialog(FParent, options, preview);

@@ -61,6 +61,10 @@ class TDialogs {
   // Nothing when the clipboard holds no text.
   virtual std::optional<QString> ClipboardText() = 0;
   virtual void SetClipboardText(QString text) = 0;
+  // Nothing when the clipboard holds no image.
+  virtual std::optional<QImage> ClipboardImage() = 0;
+  // A selection's region, as text and as a picture on the clipboard together.
+  virtual void SetClipboardRegion(QString text, QImage image) = 0;
   // The option dialogs of the source and image commands: each edits its options in place
   // and returns false when cancelled. `preview` gives the text the options would write, or
   // the image of the first frames the choice would write.
@@ -89,6 +93,8 @@ class TQtDialogs : public TDialogs {
   QString GetSaveFileName(const TFileDialogSetup& setup) override;
   std::optional<QString> ClipboardText() override;
   void SetClipboardText(QString text) override;
+  std::optional<QImage> ClipboardImage() override;
+  void SetClipboardRegion(QString text, QImage image) override;
   bool AskSourceOptions(TSourceOptions& options,
                         const std::function<QString(const TSourceOptions&)>& preview) override;
   bool AskImageExportOptions(TImageExportChoice& choice, const TImagePreviewFunction& preview) override;

@@ -8,6 +8,7 @@
 #include "files/dialogs.h"
 #include "history/both_planes_step.h"
 #include "history/plane_step.h"
+#include "menus/region_commands.h"
 #include "session/editor_session.h"
 
 TEditCommands::TEditCommands(TEditorSession& session, TDialogs& dialogs, TCommands& commands)
@@ -22,22 +23,25 @@ TEditCommands::TEditCommands(TEditorSession& session, TDialogs& dialogs, TComman
   commands.Bind(THandler::MiGenStdMaskClick, [this](QObject* sender) { MiGenStdMaskClick(sender); });
   commands.Bind(THandler::MiClipboardClick, [this](QObject* sender) { MiClipboardClick(sender); });
   // The Undo and Redo items name the step they take: "&Undo Rotate sprite 90°".
+  // While pixels float, Undo takes back what made them float.
   const auto name = [&commands, &session] {
     const auto text = [](const char* prefix, const std::string& step) {
       QString s = QString::fromLatin1(prefix);
       if (!step.empty()) s += QLatin1Char(' ') + QString::fromStdString(step);
       return s;
     };
-    commands.Action("MiUndo")->setText(text("&Undo", session.History().UndoText()));
+    const std::string undo = session.Floating() ? session.Floating()->Text : session.History().UndoText();
+    commands.Action("MiUndo")->setText(text("&Undo", undo));
     commands.Action("MiRedo")->setText(text("&Redo", session.History().RedoText()));
   };
   connect(&session, &TEditorSession::HistoryChanged, this, name);
+  connect(&session, &TEditorSession::SelectionChanged, this, name);
   name();
 }
 
 // A stroke under way ends: its next cells would not belong to this step.
 void TEditCommands::MiUndoClick(QObject*) {
-  if (!FSession.History().CanUndo()) return;
+  if (!FSession.History().CanUndo() && !FSession.Floating()) return;
   FSession.InterruptPointer();
   FSession.Undo();
 }
@@ -51,6 +55,7 @@ void TEditCommands::MiRedoClick(QObject*) {
 void TEditCommands::MiEditClick(QObject* Sender) {
   const TCommandRow* row = RowOf(Sender);
   if (row == nullptr || row->Handler != THandler::MiEditClick) return;
+  if (RunOnSelection(FSession, FDialogs, *row)) return;
   const bool mask = row->Planes == TPlanes::Mask;
   const TSpriteDocument& document = FSession.Document();
   switch (row->Operation) {
@@ -95,6 +100,7 @@ void TEditCommands::MiRotateClick(QObject* Sender) {
 
 void TEditCommands::Transform(QObject* Sender) {
   const TCommandRow& row = *RowOf(Sender);
+  if (RunOnSelection(FSession, FDialogs, row)) return;
   const TSpriteDocument& document = FSession.Document();
   if (row.Planes == TPlanes::Both)
     FSession.Execute(MakeBothPlanesStep(document, row.Command));
@@ -105,6 +111,7 @@ void TEditCommands::Transform(QObject* Sender) {
 void TEditCommands::MiClipboardClick(QObject* Sender) {
   const TCommandRow* row = RowOf(Sender);
   if (row == nullptr || row->Handler != THandler::MiClipboardClick) return;
+  if (RunOnSelection(FSession, FDialogs, *row)) return;
   const bool mask = row->Planes == TPlanes::Mask;
   if (row->Operation == TEditOperation::CopyToClipboard) {
     // Copying changes no pixel, yet counts as an edit.

@@ -319,6 +319,7 @@ void TFileCommands::MenuAboutClick(QObject*) {
 // been saved: a cancelled dialog or a failed write keeps the window open.
 void TFileCommands::FormCloseQuery(QObject* Sender, bool& CanClose) {
   CanClose = true;
+  FSession.PutDown();  // floating pixels are part of the work the question is about
   if (!FSession.Modified()) return;
   enum { Yes, No, Save };
   const int answer = FDialogs.Ask({QStringLiteral("Do you want to quit?\nAll unsaved changes will be lost!"),

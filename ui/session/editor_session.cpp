@@ -3,7 +3,23 @@
 #include <algorithm>
 
 #include "canvas/zoom_levels.h"
+#include "history/area_step.h"
 #include "session/import_step.h"
+#include "session/selection_step.h"
+
+namespace {
+
+TCellRect SpriteArea(const TDocumentSettings& s) { return {0, 0, s.Width, s.Height}; }
+
+// The cells of `rect` within the sprite area; none when it shares no cell with it.
+std::optional<TCellRect> CutToArea(const std::optional<TCellRect>& rect, const TDocumentSettings& s) {
+  if (!rect) return std::nullopt;
+  const TCellRect cut = rect->Intersected(SpriteArea(s));
+  if (cut.Empty()) return std::nullopt;
+  return cut;
+}
+
+}  // namespace
 
 TEditorSession::TEditorSession(QObject* parent) : QObject(parent), FPlaneClip(ClearClip(MaxSide, MaxSide)) {
   FDocument.Store.ClearAll();
@@ -13,9 +29,22 @@ TEditorSession::~TEditorSession() = default;
 
 void TEditorSession::Execute(std::unique_ptr<TEditStep> step) {
   if (!step) return;
+  PutDown();
+  Push(std::move(step));
+}
+
+void TEditorSession::Execute(std::unique_ptr<TEditStep> step, std::optional<TCellRect> selectionAfter) {
+  if (!step) return;
+  PutDown();
+  Push(std::make_unique<TSelectionStep>(std::move(step), TSelectionChange{FSelection, selectionAfter}));
+  SetSelection(CutToArea(selectionAfter, Settings()));
+}
+
+void TEditorSession::Push(std::unique_ptr<TEditStep> step) {
   const TDocumentChange change = FHistory.Push(FDocument, std::move(step));
   emit DocumentChanged(change);
   emit HistoryChanged();
+  if (change.Settings) FitSelection();
   UpdateModified();
 }
 
@@ -26,39 +55,52 @@ void TEditorSession::ExecuteImport(std::unique_ptr<TEditStep> step) {
 }
 
 bool TEditorSession::Undo() {
+  if (DropFloating()) return true;
   if (!FHistory.CanUndo()) return false;
   const auto* import = dynamic_cast<const TImportIdentityStep*>(FHistory.UndoStep());
+  const auto* selection = dynamic_cast<const TSelectionStep*>(FHistory.UndoStep());
+  const std::optional<TCellRect> selectionBefore = selection ? selection->Selection().Before : FSelection;
   const TDocumentChange change = FHistory.Undo(FDocument);
   emit DocumentChanged(change);
   emit HistoryChanged();
+  SetSelection(CutToArea(selectionBefore, Settings()));
   if (import && FProjectPath.isEmpty()) SetIdentity(import->Before().ProjectPath, import->Before().KeptModified);
   UpdateModified();
   return true;
 }
 
 bool TEditorSession::Redo() {
-  if (!FHistory.CanRedo()) return false;
+  if (FFloating || !FHistory.CanRedo()) return false;
   const auto* import = dynamic_cast<const TImportIdentityStep*>(FHistory.RedoStep());
+  const auto* selection = dynamic_cast<const TSelectionStep*>(FHistory.RedoStep());
+  const std::optional<TCellRect> selectionAfter = selection ? selection->Selection().After : FSelection;
   const TDocumentChange change = FHistory.Redo(FDocument);
   emit DocumentChanged(change);
   emit HistoryChanged();
+  SetSelection(CutToArea(selectionAfter, Settings()));
   if (import && FProjectPath == import->Before().ProjectPath) SetIdentity({}, true);
   UpdateModified();
   return true;
 }
 
 void TEditorSession::ReplaceDocument(const std::function<void(TSpriteDocument&)>& replace, bool modified) {
+  const bool selected = FSelection || FFloating;
+  FFloating.reset();
+  FSelection.reset();
+  FSelectionBeforeFloating.reset();
   replace(FDocument);
   FHistory.Clear();
   FKeptModified = modified;
   emit DocumentChanged(TDocumentChange::Everything());
   emit HistoryChanged();
+  if (selected) emit SelectionChanged();
   UpdateModified();
 }
 
 void TEditorSession::SetCurrentFrame(int frame) {
   frame = std::clamp(frame, 0, FDocument.Settings.FrameCount - 1);
   if (frame == FDocument.Settings.CurrentFrame) return;
+  PutDown();
   FDocument.Settings.CurrentFrame = frame;
   TDocumentChange change;
   change.CurrentFrame = true;
@@ -93,6 +135,7 @@ void TEditorSession::SetMirror(TMirrorMode mirror) {
 
 void TEditorSession::SetTool(TDrawTool tool) {
   if (tool == FView.Tool) return;
+  PutDown();
   FView.Tool = tool;
   emit ViewChanged(TViewAspect::Tool);
 }
@@ -137,4 +180,86 @@ void TEditorSession::UpdateModified() {
   if (modified == FModified) return;
   FModified = modified;
   emit IdentityChanged();
+}
+
+// --- the selection ---
+
+void TEditorSession::SetSelection(std::optional<TCellRect> selection) {
+  if (selection && selection->Empty()) selection.reset();
+  if (selection == FSelection) return;
+  FSelection = selection;
+  emit SelectionChanged();
+}
+
+void TEditorSession::FitSelection() { SetSelection(CutToArea(FSelection, Settings())); }
+
+void TEditorSession::Select(TCellRect rect) {
+  PutDown();
+  SetSelection(CutToArea(rect, Settings()));
+}
+
+void TEditorSession::Deselect() {
+  PutDown();
+  SetSelection(std::nullopt);
+}
+
+bool TEditorSession::LiftSelection() {
+  if (FFloating) return true;
+  if (!FSelection) return false;
+  const TDocumentSettings& s = Settings();
+  FSelectionBeforeFloating = FSelection;
+  FFloating = Lift(FDocument.Store, s.CurrentFrame, *FSelection,
+                   s.Format.Masked ? TRegionPlanes::Both : TRegionPlanes::Sprite, "Move selection");
+  emit SelectionChanged();
+  return true;
+}
+
+void TEditorSession::Float(TFloating floating) {
+  PutDown();
+  FSelectionBeforeFloating = FSelection;
+  FSelection = CutToArea(floating.Cells(), Settings());
+  FFloating = std::move(floating);
+  emit SelectionChanged();
+}
+
+void TEditorSession::MoveFloating(int x, int y) {
+  if (!FFloating || (FFloating->X == x && FFloating->Y == y)) return;
+  FFloating->X = x;
+  FFloating->Y = y;
+  FSelection = CutToArea(FFloating->Cells(), Settings());
+  emit SelectionChanged();
+}
+
+// Pixels put down where they were lifted from change nothing: no step then.
+bool TEditorSession::PutDown() {
+  if (!FFloating) return false;
+  const TFloating floating = std::move(*FFloating);
+  FFloating.reset();
+  const TDocumentSettings& s = Settings();
+  const std::optional<TCellRect> after = CutToArea(floating.Cells(), s);
+  if (!floating.From.Empty() && floating.From == floating.Cells()) {
+    FSelection = after;
+    emit SelectionChanged();
+    return true;
+  }
+  const int frame = s.CurrentFrame, width = s.Width, height = s.Height;
+  const TCellRect cells = PutDownCells(floating, width, height);
+  const TRegionPlanes planes = floating.Planes;
+  std::string text = floating.Text;
+  auto step = MakeAreaStep(std::move(text), frame, cells, planes,
+                           [floating, frame, width, height](TSpriteStore& store) {
+                             ::PutDown(store, frame, floating, width, height);
+                           });
+  Push(std::make_unique<TSelectionStep>(std::move(step), TSelectionChange{FSelectionBeforeFloating, after}));
+  FSelection = after;
+  emit SelectionChanged();
+  return true;
+}
+
+bool TEditorSession::DropFloating() {
+  if (!FFloating) return false;
+  FFloating.reset();
+  FSelection = CutToArea(FSelectionBeforeFloating, Settings());
+  emit SelectionChanged();
+  return true;
 }

@@ -13,6 +13,7 @@
 
 #include "document/sprite_document.h"
 #include "editing/clip.h"
+#include "editing/floating.h"
 #include "history/document_change.h"
 #include "history/history.h"
 #include "session/view_state.h"
@@ -28,21 +29,52 @@ class TEditorSession : public QObject {
   const TSpriteDocument& Document() const { return FDocument; }
   const TDocumentSettings& Settings() const { return FDocument.Settings; }
   const THistory& History() const { return FHistory; }
-  // Does the step and keeps it for undo (or lets the newest step take it in).
+  // Does the step and keeps it for undo (or lets the newest step take it in). Floating pixels
+  // are put down first.
   void Execute(std::unique_ptr<TEditStep> step);
+  // A step done on the selection: afterwards `selectionAfter` (cut to the sprite area) is
+  // selected; undoing the step selects again what was selected before it, redoing it this.
+  void Execute(std::unique_ptr<TEditStep> step, std::optional<TCellRect> selectionAfter);
   // Import and Import image: the step brings content from another file, so afterwards the
   // document is unnamed and marked modified until it is saved. Undoing the step brings back
   // the project path and mark the document had, redoing it takes them away again (unless the
   // document was saved under a name in between: then the name stays).
   void ExecuteImport(std::unique_ptr<TEditStep> step);
-  // Each false when there was nothing to undo or redo.
+  // Each false when there was nothing to undo or redo. Undo while pixels float drops them (as
+  // if they had never been lifted or pasted); Redo then does nothing.
   bool Undo();
   bool Redo();
   // New, Open, Import image and a recovered copy: `replace` gives the document its new content,
   // the history starts empty, and `modified` marks it as having unsaved changes.
   void ReplaceDocument(const std::function<void(TSpriteDocument&)>& replace, bool modified);
   // Stepping between frames: no step of the history, though the project file keeps the frame.
+  // Floating pixels are put down first; the selection stays.
   void SetCurrentFrame(int frame);
+
+  // --- the selection: a rectangle of cells, of the sprite and the mask alike ---
+  // Always within the sprite area; none when nothing is selected. While pixels float it is
+  // their rectangle, cut to the sprite area.
+  const std::optional<TCellRect>& Selection() const { return FSelection; }
+  // `rect` cut to the sprite area becomes the selection (an empty cut selects nothing).
+  // Floating pixels are put down first.
+  void Select(TCellRect rect);
+  void Deselect();
+  // Pixels lifted or pasted that float over the current frame until they are put down; the
+  // frame itself is unchanged meanwhile.
+  const std::optional<TFloating>& Floating() const { return FFloating; }
+  // The selection's pixels start floating (both planes when masked, else the sprite), leaving
+  // a hole. False without a selection; true without change while they float already.
+  bool LiftSelection();
+  // Pasted pixels start floating (no hole); whatever floated before is put down first.
+  void Float(TFloating floating);
+  // The floating pixels' top-left cell moves to (x, y).
+  void MoveFloating(int x, int y);
+  // The floating pixels are put down as one step (their Text); the selection becomes where
+  // they lie. False when nothing floats.
+  bool PutDown();
+  // The floating pixels go, the frame as it was and the selection as before they floated
+  // (Escape). False when nothing floats.
+  bool DropFloating();
 
   // --- the view ---
   const TViewState& View() const { return FView; }
@@ -84,9 +116,15 @@ class TEditorSession : public QObject {
   void ClipsChanged();
   // The modified mark or the project path changed.
   void IdentityChanged();
+  // The selection or the floating pixels changed (their place or their content).
+  void SelectionChanged();
 
  private:
   void UpdateModified();
+  void Push(std::unique_ptr<TEditStep> step);
+  // The selection after the document changed: cut to the sprite area as it is now.
+  void FitSelection();
+  void SetSelection(std::optional<TCellRect> selection);
   void SetIdentity(const QString& path, bool keptModified);
 
   TSpriteDocument FDocument;
@@ -94,6 +132,9 @@ class TEditorSession : public QObject {
   TViewState FView;
   std::optional<TClip> FPlaneClip;
   std::optional<TClip> FFrameClip;
+  std::optional<TCellRect> FSelection;
+  std::optional<TFloating> FFloating;
+  std::optional<TCellRect> FSelectionBeforeFloating;
   bool FKeptModified = false;
   bool FModified = false;
   QString FProjectPath;

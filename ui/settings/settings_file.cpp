@@ -64,7 +64,7 @@ void ReadView(const TReader& r, TViewState& view) {
   view.Grid.Y = r.Int("view/gridY", 2, 16, view.Grid.Y);
   view.OnionSkin = r.Bool("view/onionSkin", view.OnionSkin);
   view.Mirror = TMirrorMode(r.Int("view/mirror", mmNone, mmBoth, view.Mirror));
-  view.Tool = TDrawTool(r.Int("view/tool", dtPencil, dtFilledEllipse, view.Tool));
+  view.Tool = TDrawTool(r.Int("view/tool", dtPencil, dtSelect, view.Tool));
 }
 
 void ReadPreview(const TReader& r, TPreviewOptions& preview) {

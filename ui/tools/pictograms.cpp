@@ -48,6 +48,14 @@ QIcon PictogramIcon(TPictogram kind) {
       p.setBrush(ink);
       p.drawEllipse(QRectF(1.5, 3.5, 13, 9));
       break;
+    case pgSelect: {
+      // A dashed rectangle: the marching outline of a selection.
+      QPen dashed(ink, 1.5, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+      dashed.setDashPattern({2, 1.5});
+      p.setPen(dashed);
+      p.drawRect(QRectF(2.5, 2.5, 11, 11));
+      break;
+    }
     case pgFill: {
       // A tipped bucket pouring a drop.
       p.save();

@@ -11,6 +11,7 @@ enum TPictogram {
   pgEllipse,
   pgFilledEllipse,
   pgFill,
+  pgSelect,
   pgMirrorLeftRight,
   pgMirrorTopBottom,
   pgOnionSkin,

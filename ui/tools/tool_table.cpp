@@ -7,6 +7,7 @@
 #include "tools/line_tool.h"
 #include "tools/pencil_tool.h"
 #include "tools/rectangle_tool.h"
+#include "tools/select_tool.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ const TToolRow Rows[] = {
     {dtFilledEllipse, "TbFilledEllipse", "Filled ellipse", pgFilledEllipse, Qt::SHIFT | Qt::Key_E,
      &Make<TFilledEllipseTool>},
     {dtFill, "TbFill", "Fill", pgFill, Qt::Key_G, &Make<TFillTool>},
+    {dtSelect, "TbSelect", "Select", pgSelect, Qt::Key_S, &Make<TSelectTool>},
 };
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "commands/commands.h"
 #include "files/dialogs.h"
 #include "menus/edit_commands.h"
+#include "menus/selection_commands.h"
 #include "menus/file_commands.h"
 #include "menus/frame_commands.h"
 #include "menus/view_commands.h"
@@ -95,6 +96,7 @@ TSpriteEditor::TSpriteEditor(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
   F->Canvas = new TCanvasArea(session, this);
   F->Files = new TFileCommands(session, *F->Dialogs, *F->Commands, this);
   new TEditCommands(session, *F->Dialogs, *F->Commands);
+  new TSelectionCommands(session, *F->Dialogs, *F->Commands);
   new TFrameCommands(session, *F->Commands);
   F->View = new TViewCommands(session, *F->Commands, this);
   F->Commands->FinishShortcuts();

@@ -138,6 +138,7 @@ void TDrawingToolsTest::toolBar() {
       {"TbEllipse", "Ellipse", QKeySequence(Qt::Key_E), "Ellipse (E)"},
       {"TbFilledEllipse", "Filled ellipse", QKeySequence(Qt::SHIFT | Qt::Key_E), "Filled ellipse (Shift+E)"},
       {"TbFill", "Fill", QKeySequence(Qt::Key_G), "Fill (G)"},
+      {"TbSelect", "Select", QKeySequence(Qt::Key_S), "Select (S)"},
       {"TbMirrorHorizontal", "Mirror left\u2013right", QKeySequence(Qt::Key_M), "Mirror left\u2013right (M)"},
       {"TbMirrorVertical", "Mirror top\u2013bottom", QKeySequence(Qt::SHIFT | Qt::Key_M), "Mirror top\u2013bottom (Shift+M)"},
   };
@@ -157,7 +158,7 @@ void TDrawingToolsTest::toolBar() {
   for (QAction* a : bar->actions())
     if (E().ToolGroup->actions().contains(a)) order << a->objectName() + QString::number(TagOf(a));
   QCOMPARE(order, QStringList({"TbPencil0", "TbLine1", "TbRectangle2", "TbFilledRectangle3", "TbEllipse5",
-                               "TbFilledEllipse6", "TbFill4"}));
+                               "TbFilledEllipse6", "TbFill4", "TbSelect7"}));
   // Each pictogram is its own.
   QList<QImage> pictures;
   for (QAction* a : bar->actions()) {
