@@ -40,7 +40,8 @@ struct TFloating {
 };
 
 // The pixels of `rect` (cut at the plane's edges) of the planes `planes` of `frame`, floating
-// where they were, From the same cells. The frame is not changed.
+// where they were, From the same cells. The frame is not changed. Nothing taken from a frame
+// outside 0 .. 127 or a rectangle wholly outside the plane: no pixels and no hole.
 TFloating Lift(const TSpriteStore& store, int frame, TCellRect rect, TRegionPlanes planes, std::string text);
 
 // What putting it down may change: the hole and the floating rectangle, within the sprite area
@@ -50,9 +51,11 @@ TCellRect PutDownCells(const TFloating& floating, int width, int height);
 // Puts the floating pixels down in the planes they take: the hole (within the sprite area)
 // gets HoleValue, then each floating pixel that lies inside the sprite area replaces the pixel
 // under it. Nothing outside the sprite area changes; nothing for a frame outside 0 .. 127.
+// A plane whose floating pixels do not fill the rectangle gets only the hole.
 void PutDown(TSpriteStore& store, int frame, const TFloating& floating, int width, int height);
 
 // The plane value a cell of the canvas shows while `floating` floats over the frame: the
 // floating pixel where the rectangle lies, else HoleValue in the hole, else the frame's own.
-// Planes it does not take show the frame's own pixels.
+// Planes it does not take show the frame's own pixels. A cell the store does not hold (outside
+// the plane, or a frame outside 0 .. 127) shows HoleValue where no floating pixel lies.
 std::uint8_t ShownPixel(const TSpriteStore& store, int frame, const TFloating& floating, bool mask, int x, int y);

@@ -13,9 +13,11 @@
 
 // `apply` changes nothing of frame `frame` outside `cells` of the planes `planes`, and nothing
 // of other frames. Cells outside the 240 x 240 plane are left out. Undo and redo show `frame`.
+// A frame outside 0 .. 127 gives a step that changes nothing and never runs `apply`.
 std::unique_ptr<TEditStep> MakeAreaStep(std::string text, int frame, TCellRect cells, TRegionPlanes planes,
                                         std::function<void(TSpriteStore&)> apply);
 
 // Crop to selection and Trim: CropDocument(document, rect) as one step; undo gives back the
-// settings and every frame as they were.
+// settings and frames 0 .. FrameCount-1 as they were, and keeps the frame shown (a crop moves
+// no frame). A rectangle outside the sprite area gives a step that changes nothing.
 std::unique_ptr<TEditStep> MakeCropStep(std::string text, TCellRect rect);
