@@ -120,7 +120,7 @@ const TCommandRow Rows[] = {
     EditItem("MiClearMask", "Clear mas&k", CtrlShift(Qt::Key_X), 7, TEditOperation::Clear, Mask),
     EditItem("MiInvertSprite", "&Invert sprite", Ctrl(Qt::Key_I), 8, TEditOperation::Invert, Sprite),
     EditItem("MiInvertMask", "I&nvert mask", CtrlShift(Qt::Key_I), 9, TEditOperation::Invert, Mask),
-    Separator(TMenuId::Edit, "N7"),
+    Separator(TMenuId::Edit, "N13"),
     Item(TMenuId::Edit, "MiSelectAll", "Select &all", Ctrl(Qt::Key_A), 0, TWhen::Always, THandler::MiSelectAllClick),
     Item(TMenuId::Edit, "MiDeselect", "&Deselect", CtrlShift(Qt::Key_A), 0, TWhen::Selection,
          THandler::MiDeselectClick),
