@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "bench_table.h"
@@ -39,12 +40,19 @@ class TRegionSpy : public QObject {
   }
 };
 
-double BenchRepaint(const std::string& name, const TCanvasView& view, const QRect& area, double target, bool& ok) {
+// `before` runs before each repaint (a floating selection moved on a cell).
+double BenchRepaint(const std::string& name, const TCanvasView& view, const QRect& area, double target, bool& ok,
+                    const std::function<void()>& before = [] {}) {
   QImage filled(area.size(), QImage::Format_ARGB32_Premultiplied);
   const double base = MedianSeconds([&] { filled.fill(QColor(0x44, 0x44, 0x44)); }, 15);
   TPaint paint{QImage(area.size(), QImage::Format_ARGB32_Premultiplied),
                QImage(area.size(), QImage::Format_ARGB32_Premultiplied)};
-  const double t = MedianSeconds([&] { paint.Run(view, area); }, 15);
+  const double t = MedianSeconds(
+      [&] {
+        before();
+        paint.Run(view, area);
+      },
+      15);
   ok &= PrintRow(name + " (" + std::to_string(area.width()) + " x " + std::to_string(area.height()) + ")", t, base,
                  target);
   return t;
@@ -107,23 +115,14 @@ int main(int argc, char* argv[]) {
       step = (step + 1) % 40;
       floating.X = floating.Y = step - 20;
     };
-    QImage filled(CanvasSize(view), QImage::Format_ARGB32_Premultiplied);
-    TPaint paint{QImage(CanvasSize(view), QImage::Format_ARGB32_Premultiplied),
-                 QImage(CanvasSize(view), QImage::Format_ARGB32_Premultiplied)};
     for (int zoom : {3, 24}) {
       view.Zoom = zoom;
       const QSize size = CanvasSize(view);
       const QRect area = zoom == 3 ? QRect(QPoint(0, 0), size)
                                    : QRect(QPoint((size.width() - 1920) / 2, (size.height() - 1080) / 2), QSize(1920, 1080));
-      filled = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
-      paint = {QImage(area.size(), QImage::Format_ARGB32_Premultiplied),
-               QImage(area.size(), QImage::Format_ARGB32_Premultiplied)};
-      const double base = MedianSeconds([&] { filled.fill(QColor(0x44, 0x44, 0x44)); }, 15);
-      const double t = MedianSeconds([&] { moved(); paint.Run(view, area); }, 15);
-      ok &= PrintRow(std::string("pointer move of a floating 240x240 masked selection, ") +
-                         (zoom == 3 ? "whole canvas at 25%" : "1920x1080 view at 200%") + " (" +
-                         std::to_string(area.width()) + " x " + std::to_string(area.height()) + ")",
-                     t, base, 5);
+      BenchRepaint(std::string("pointer move of a floating 240x240 masked selection, ") +
+                       (zoom == 3 ? "whole canvas at 25%" : "1920x1080 view at 200%"),
+                   view, area, 5, ok, moved);
     }
     view.Floating = nullptr;
     view.Marquee = {};

@@ -40,36 +40,45 @@ namespace {
 
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-// Cell rows of a plane, cells first .. last, fetched sixteen rows at a time: the plane is
-// stored by columns, and reading a row of it cell by cell would touch a cache line per cell.
+// Cell rows of a plane stored by columns (a plane of the store, or a clip's), cells first ..
+// last, fetched sixteen rows at a time: reading a row cell by cell would touch a cache line
+// per cell.
 class TPlaneRows {
  public:
-  TPlaneRows(const TPlane& plane, int first, int last) : FPlane(&plane), FFirst(first), FLast(last) {}
+  TPlaneRows(const TPlane& plane, int first, int last) : TPlaneRows(plane[0].data(), MaxSide, MaxSide, first, last) {}
+  // `columns`: column x's `rows` pixels start at columns + x * rows.
+  TPlaneRows(const std::uint8_t* columns, int rows, int first, int last)
+      : TPlaneRows(columns, rows, rows, first, last) {}
 
-  // Index 0 is cell `first`.
+  // Index 0 is cell `first`; y in 0 .. rows-1.
   const std::uint8_t* Row(int y) {
     if (y < FTop || y >= FTop + Block) Load(y - y % Block);
     return FRows[y - FTop].data();
   }
 
  private:
+  TPlaneRows(const std::uint8_t* columns, int stride, int rows, int first, int last)
+      : FColumns(columns), FStride(stride), FRowCount(rows), FFirst(first), FLast(last) {}
   static constexpr int Block = 16;
   void Load(int top) {
     FTop = top;
-    const int count = std::min(Block, MaxSide - top);
+    const int count = std::min(Block, FRowCount - top);
     int x = FFirst;
-    // Eight columns by eight rows at a time (MaxSide is a multiple of Block, and Block of 8).
+    // Eight columns by eight rows at a time.
     if (count == Block)
       for (; x + 8 <= FLast + 1; x += 8)
         for (int r = 0; r < Block; r += 8)
-          TransposeBlock8((*FPlane)[x].data() + top + r, MaxSide, FRows[r].data() + (x - FFirst), MaxSide);
+          TransposeBlock8(FColumns + std::ptrdiff_t(x) * FStride + top + r, FStride, FRows[r].data() + (x - FFirst),
+                          MaxSide);
     for (; x <= FLast; ++x) {
-      const std::uint8_t* column = (*FPlane)[x].data() + top;
+      const std::uint8_t* column = FColumns + std::ptrdiff_t(x) * FStride + top;
       for (int r = 0; r < count; ++r) FRows[r][x - FFirst] = column[r];
     }
   }
 
-  const TPlane* FPlane;
+  const std::uint8_t* FColumns;
+  int FStride;
+  int FRowCount;
   int FFirst;
   int FLast;
   int FTop = -Block;
@@ -182,13 +191,15 @@ std::vector<int> GridColumns(const TCanvasView& view, const QRect& area) {
 
 // The onion skin on the first canvas line of a cell row, before it is copied to the rest of
 // the cell row: each cell clear in the frame but set in the frame before it gets its filled
-// part in the dim colour. `before` holds the previous frame's rows of each pane.
+// part in the dim colour. `before` holds the previous frame's rows of each pane, `shown` the
+// cells of the row as the pane shows them (floating pixels included).
 void PatchOnionLine(const TCanvasView& view, const QRect& area, std::optional<TPaneSpan> (&panes)[2],
-                    std::optional<TPlaneRows> (&before)[2], int cellRow, QRgb* line) {
+                    std::optional<TPlaneRows> (&before)[2], const std::uint8_t* const (&shown)[2], int cellRow,
+                    QRgb* line) {
   const int z = view.Zoom;
   for (int p = 0; p < 2; ++p) {
     if (!panes[p] || !before[p]) continue;
-    const std::uint8_t* now = panes[p]->Rows.Row(cellRow);
+    const std::uint8_t* now = shown[p];
     const std::uint8_t* then = before[p]->Row(cellRow);
     const int count = panes[p]->Last - panes[p]->First + 1;
     for (int i = 0; i < count; ++i) {
@@ -201,21 +212,36 @@ void PatchOnionLine(const TCanvasView& view, const QRect& area, std::optional<TP
   }
 }
 
-// Cells first .. first+count-1 of a row of plane `mask` as they show while pixels float: the
-// hole, then the floating pixels, written over a copy of the frame's own row. The row itself
-// when the floating pixels reach neither the row nor the plane.
-const std::uint8_t* FloatingRow(const TCanvasView& view, bool mask, int cellRow, int first, int count,
-                                const std::uint8_t* cells, std::vector<std::uint8_t>& patched) {
+// The floating pixels of one plane, read a row at a time; none for a plane they do not take.
+std::optional<TPlaneRows> FloatingRows(const TCanvasView& view, bool mask) {
   const TFloating& f = *view.Floating;
-  if (mask ? !TakesMask(f.Planes) : !TakesSprite(f.Planes)) return cells;
+  if (mask ? !TakesMask(f.Planes) : !TakesSprite(f.Planes)) return std::nullopt;
+  const std::vector<std::uint8_t>& pixels = mask && f.Planes == TRegionPlanes::Both ? f.Pixels.MaskPixels : f.Pixels.Pixels;
+  if (f.Pixels.Width < 1 || f.Pixels.Height < 1 ||
+      pixels.size() != std::size_t(f.Pixels.Width) * std::size_t(f.Pixels.Height))
+    return std::nullopt;
+  return TPlaneRows(pixels.data(), f.Pixels.Height, 0, f.Pixels.Width - 1);
+}
+
+// Cells first .. first+count-1 of a row of plane `mask` as they show while pixels float: the
+// hole, then the floating pixels, over the frame's own row. A row the floating pixels cover
+// whole is theirs alone: the frame's row is not read at all.
+const std::uint8_t* FloatingRow(const TCanvasView& view, bool mask, std::optional<TPlaneRows>& floating, int cellRow,
+                                int first, int count, TPlaneRows& frame, std::vector<std::uint8_t>& patched) {
+  if (!floating) return frame.Row(cellRow);
+  const TFloating& f = *view.Floating;
   const TCellRect span{first, cellRow, count, 1};
   const TCellRect hole = f.From.Intersected(span);
   const TCellRect shown = f.Cells().Intersected(span).Intersected({0, 0, view.Width, view.Height});
+  if (shown.X == first && shown.Width == count) return floating->Row(cellRow - f.Y) + (first - f.X);
+  const std::uint8_t* cells = frame.Row(cellRow);
   if (hole.Empty() && shown.Empty()) return cells;
   patched.assign(cells, cells + count);
   if (!hole.Empty()) std::fill_n(patched.begin() + (hole.X - first), hole.Width, HoleValue(mask));
-  for (int x = shown.X; x < shown.X + shown.Width; ++x)
-    patched[std::size_t(x - first)] = f.Pixel(mask, x - f.X, cellRow - f.Y);
+  if (!shown.Empty()) {
+    const std::uint8_t* row = floating->Row(cellRow - f.Y);
+    std::copy_n(row + (shown.X - f.X), shown.Width, patched.begin() + (shown.X - first));
+  }
   return patched.data();
 }
 
@@ -237,7 +263,10 @@ void RenderCells(const TCanvasView& view, const QRect& area, const TRowWriter& r
     if (view.OnionSkin && view.Frame > 0 && panes[p])
       onion[p].emplace(view.Store->Plane(view.Frame - 1, p == 1), panes[p]->First, panes[p]->Last);
   std::vector<QRgb> scratch;
-  std::vector<std::uint8_t> patched;
+  std::vector<std::uint8_t> patched[2];
+  std::optional<TPlaneRows> floating[2];
+  if (view.Floating != nullptr)
+    for (int p = 0; p < 2; ++p) floating[p] = FloatingRows(view, p == 1);
   const TCellWriter cellWriter(view);
   for (int y = area.top(); y <= area.bottom(); ++y) {
     const int cellRow = FloorDiv(y, z);
@@ -252,12 +281,16 @@ void RenderCells(const TCanvasView& view, const QRect& area, const TRowWriter& r
       continue;
     }
     int blankFrom = left;
-    for (std::optional<TPaneSpan>& pane : panes) {
+    const std::uint8_t* shown[2] = {nullptr, nullptr};
+    for (int p = 0; p < 2; ++p) {
+      std::optional<TPaneSpan>& pane = panes[p];
       if (!pane) continue;
-      const std::uint8_t* cells = pane->Rows.Row(cellRow);
       const int count = pane->Last - pane->First + 1;
-      if (view.Floating != nullptr)
-        cells = FloatingRow(view, &pane == &panes[1], cellRow, pane->First, count, cells, patched);
+      const std::uint8_t* cells =
+          view.Floating != nullptr
+              ? FloatingRow(view, p == 1, floating[p], cellRow, pane->First, count, pane->Rows, patched[p])
+              : pane->Rows.Row(cellRow);
+      shown[p] = cells;
       const int from = std::max(pane->SpanLeft, left);
       const int to = std::min(pane->SpanRight, right);
       rows.Blank(y, blankFrom, from);
@@ -272,7 +305,7 @@ void RenderCells(const TCanvasView& view, const QRect& area, const TRowWriter& r
       blankFrom = to;
     }
     rows.Blank(y, blankFrom, right);
-    if (view.OnionSkin) PatchOnionLine(view, area, panes, onion, cellRow, line);
+    if (view.OnionSkin) PatchOnionLine(view, area, panes, onion, shown, cellRow, line);
     drawGridColumns(line);
   }
 }
@@ -323,9 +356,12 @@ void RenderMarquee(const TCanvasView& view, const QRect& area, const TRowWriter&
       const QRect r = strip.intersected(area);
       for (int y = r.top(); y <= r.bottom(); ++y) {
         QRgb* line = rows.Line(y) - area.left();
+        // The position in the pattern of two dashes, counted along the edge from the corner.
+        int along = ((r.left() - corner.x()) + (y - corner.y()) - view.MarchPhase) % (2 * DashLength);
+        if (along < 0) along += 2 * DashLength;
         for (int x = r.left(); x <= r.right(); ++x) {
-          const int along = (x - corner.x()) + (y - corner.y()) + DashLength * 2 * 1024 - view.MarchPhase;
-          line[x] = (along / DashLength) % 2 == 0 ? 0xFF000000 : 0xFFFFFFFF;
+          line[x] = along < DashLength ? 0xFF000000 : 0xFFFFFFFF;
+          if (++along == 2 * DashLength) along = 0;
         }
       }
     }

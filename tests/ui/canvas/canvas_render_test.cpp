@@ -7,6 +7,8 @@
 #include <random>
 
 #include "canvas/canvas.h"
+#include "editing/floating.h"
+#include "support/random_fill.h"
 #include "support/editor_probe.h"
 #include "widgets/radio_group.h"
 #include "widgets/spin_edit.h"
@@ -38,6 +40,7 @@ class TCanvasRenderTest : public QObject {
   void onionSkin_data();
   void onionSkin();
   void onionSkinItemInTheWindow();
+  void floatingPixelsShowAsPutDown();
 
  private:
   std::unique_ptr<TEditorProbe> FEditor;
@@ -309,6 +312,45 @@ void TCanvasRenderTest::onionSkinItemInTheWindow() {
   QCOMPARE(c.pixel(24 + 5, 12 + 5), Grey);        // the mask pixel is not the sprite's
   e.MiOnionSkin->trigger();
   QCOMPARE(Canvas().pixel(12 + 5, 12 + 5), Grey);
+}
+
+// Floating pixels over random frames, anywhere (partly off the sprite area too), for each choice
+// of planes, at two zooms and under the onion skin: every cell shows what ShownPixel says, and
+// the onion skin dims only cells shown clear that the frame before has set.
+void TCanvasRenderTest::floatingPixelsShowAsPutDown() {
+  TSpriteStore store;
+  FillRandom(store, 21, 2);
+  std::mt19937 rng(3);
+  for (int round = 0; round < 24; ++round) {
+    TCanvasView view;
+    view.Store = &store;
+    view.Frame = 1;
+    view.Width = 16 + int(rng() % 3) * 8;
+    view.Height = 5 + int(rng() % 20);
+    view.PaneStride = view.Width + 1;
+    view.Masked = true;
+    view.Zoom = round % 2 ? 3 : 7;
+    view.OnionSkin = round % 3 == 0;
+    const TRegionPlanes planes = TRegionPlanes(round % 3);
+    const TCellRect from{int(rng() % 12), int(rng() % 6), 1 + int(rng() % 12), 1 + int(rng() % 12)};
+    TFloating floating = Lift(store, 1, from, planes, "Move selection");
+    floating.X = int(rng() % 30) - 10;
+    floating.Y = int(rng() % 30) - 10;
+    if (round % 4 == 3) floating.From = {};  // pasted: no hole
+    view.Floating = &floating;
+    const QImage image = RenderCanvas(view, QRect(QPoint(0, 0), CanvasSize(view)));
+    for (bool mask : {false, true})
+      for (int x = 0; x < view.Width; ++x)
+        for (int y = 0; y < view.Height; ++y) {
+          const int shown = ShownPixel(store, 1, floating, mask, x, y);
+          const QRgb expected = shown                                     ? view.ColorOn
+                                : view.OnionSkin && store.Pixel(0, mask, x, y) ? view.ColorOnion
+                                                                          : view.ColorOff;
+          const QRect cell = CellRect(view, mask, x, y);
+          QVERIFY2(image.pixel(cell.topLeft()) == expected && image.pixel(cell.bottomRight()) == expected,
+                   qPrintable(QString("round %1, %2 cell %3, %4").arg(round).arg(mask).arg(x).arg(y)));
+        }
+  }
 }
 
 QTEST_MAIN(TCanvasRenderTest)
