@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/editing/random_clip.h"
 #include "support/random_fill.h"
 
 namespace {
@@ -16,11 +17,6 @@ namespace {
 struct TPlace {
   int X, Y;
 };
-
-std::string Name(const TCellRect& r) {
-  return std::to_string(r.X) + "," + std::to_string(r.Y) + " " + std::to_string(r.Width) + "x" +
-         std::to_string(r.Height);
-}
 
 // Rectangles inside the plane, across each edge, beyond it and empty.
 const TCellRect Rects[] = {{0, 0, MaxSide, MaxSide}, {5, 7, 3, 4},  {230, 235, 20, 20}, {-3, -2, 5, 5},
@@ -35,17 +31,6 @@ TCellRect Cut(const TCellRect& r) {
   const int right = std::min(r.X + r.Width, MaxSide), bottom = std::min(r.Y + r.Height, MaxSide);
   if (right <= left || bottom <= top) return {};
   return {left, top, right - left, bottom - top};
-}
-
-TClip RandomClip(int width, int height, bool withMask, std::uint32_t seed) {
-  std::mt19937 rng(seed);
-  TClip clip = ClearClip(width, height);
-  for (auto& p : clip.Pixels) p = std::uint8_t(rng() & 1);
-  if (withMask) {
-    clip.MaskPixels.resize(clip.Pixels.size());
-    for (auto& p : clip.MaskPixels) p = std::uint8_t(rng() & 1);
-  }
-  return clip;
 }
 
 TEST(Clip, TakeHoldsTheCellsOfTheRectangleCutAtThePlane) {

@@ -18,6 +18,12 @@ inline TClip RandomClip(int width, int height, bool withMask, std::mt19937& rng)
   return clip;
 }
 
+// The same from a generator of its own seeded with `seed`.
+inline TClip RandomClip(int width, int height, bool withMask, std::uint32_t seed) {
+  std::mt19937 rng(seed);
+  return RandomClip(width, height, withMask, rng);
+}
+
 // A whole number in lo .. hi.
 inline int Draw(std::mt19937& rng, int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
 
