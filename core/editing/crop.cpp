@@ -59,6 +59,11 @@ void CropDocument(TSpriteDocument& document, TCellRect rect) {
       for (bool mask : {false, true}) MovePlane(document.Store.Plane(f, mask), cells.X, cells.Y);
   // 240 is whole bytes in both byte modes, so the width rounded up stays within the plane.
   const int b = BitsPerByte(s.Format.ByteMode);
-  s.Width = (cells.Width + b - 1) / b * b;
+  const int width = (cells.Width + b - 1) / b * b;
+  for (int f = 0; f < FramesOf(s); ++f)
+    for (bool mask : {false, true})
+      for (int x = cells.Width; x < width; ++x)
+        std::fill_n(document.Store.Plane(f, mask)[std::size_t(x)].begin(), cells.Height, std::uint8_t(mask ? 1 : 0));
+  s.Width = width;
   s.Height = cells.Height;
 }

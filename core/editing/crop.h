@@ -15,5 +15,7 @@ std::optional<TCellRect> TrimRect(const TSpriteDocument& document);
 // every frame 0 .. FrameCount-1, both planes move left by rect.X and up by rect.Y (what moves
 // in at the right and bottom of the 240 x 240 plane is clear; what moves out at the left and
 // top is gone), the width becomes rect.Width rounded up to whole bytes of the byte mode and the
-// height rect.Height. Frames beyond FrameCount, the format and the current frame are kept.
+// height rect.Height. The columns the rounding adds are empty (sprite clear, mask set), so that
+// nothing outside the rectangle shows. Frames beyond FrameCount, the format and the current
+// frame are kept.
 void CropDocument(TSpriteDocument& document, TCellRect rect);

@@ -237,7 +237,11 @@ void TCanvasArea::DocumentChanged(const TDocumentChange& change) {
     QueueFull();
     return;
   }
-  if (change.Settings) return;
+  if (change.Settings) {
+    // Pixels of the frame shown moved with the settings (a crop to the same size).
+    if (change.PixelsOf(s.CurrentFrame)) QueueFull();
+    return;
+  }
   const int frame = s.CurrentFrame;
   if (FSession.View().OnionSkin && frame > 0 && change.PixelsOf(frame - 1)) {
     QueueFull();
@@ -303,8 +307,9 @@ void TCanvasArea::March() {
   PaintBox->InvalidateMarquee(view.Marquee);
 }
 
+// With the select tool only: another tool leaves the arrows to the scroll area.
 bool TCanvasArea::CanvasKey(const QKeyEvent* event) {
-  if (!FSession.Selection() && !FSession.Floating()) return false;
+  if (FSession.View().Tool != dtSelect || (!FSession.Selection() && !FSession.Floating())) return false;
   const int key = event->key();
   if (key == Qt::Key_Return || key == Qt::Key_Enter) return FSession.PutDown();
   int dx = 0, dy = 0;
@@ -425,6 +430,8 @@ void TCanvasArea::PaintBoxMouseDown(Qt::MouseButton Button, Qt::KeyboardModifier
   }
   FStrokeOnMask = FOnMask;
   FStroke = {FStrokeOnMask, std::uint8_t(erasing ? 0 : 1)};
+  // Another tool draws on the frame as it is with floating pixels put down.
+  if (FSession.View().Tool != dtSelect) FSession.PutDown();
   FTool->Press(FStroke, cell);
 }
 

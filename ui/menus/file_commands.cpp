@@ -96,6 +96,8 @@ TFileCommands::TFileCommands(TEditorSession& session, TDialogs& dialogs, TComman
     UpdateCaption();
     NoteRecoveryState();
   });
+  // Floating pixels are unsaved work: the title's "*" shows them.
+  connect(&session, &TEditorSession::SelectionChanged, this, &TFileCommands::UpdateCaption);
   connect(&session, &TEditorSession::DocumentChanged, this, &TFileCommands::NoteRecoveryState);
   FRecentMenu = new TRecentMenu(commands.Menu(TMenuId::Recent), FRecent, [this](const QString& path) { OpenRecent(path); });
   UpdateCaption();
@@ -108,7 +110,7 @@ TFileCommands::~TFileCommands() = default;
 void TFileCommands::UpdateCaption() {
   if (FHoldCaption) return;
   FWindow->setWindowTitle(QString::fromStdString(
-      BuildCaption(BaseCaption, FSession.Modified(), FSession.ProjectPath().toStdString())));
+      BuildCaption(BaseCaption, FSession.Modified() || FSession.Floating(), FSession.ProjectPath().toStdString())));
 }
 
 // The document as it is now is the one on disk: undoing away from here marks it modified again.
@@ -206,6 +208,7 @@ void TFileCommands::MiOpenClick(QObject*) {
 
 // Loading replaces the document at once, so unsaved changes are asked about first.
 bool TFileCommands::MayReplaceForOpen() {
+  FSession.PutDown();  // floating pixels are unsaved work like any other
   return !FSession.Modified() || FDialogs.AskYesNo(LoseChanges, OpenTitle);
 }
 
@@ -348,7 +351,7 @@ void TFileCommands::FormShow() {
 // change (a No is remembered); with unsaved changes, Save asks instead.
 void TFileCommands::FormActivate() {
   const QString path = FSession.ProjectPath();
-  if (FSession.Modified() || !ChangedOnDisk(FProjectStamp, path)) return;
+  if (FSession.Modified() || FSession.Floating() || !ChangedOnDisk(FProjectStamp, path)) return;
   const TFileStamp now = StampOf(path);
   if (now == FDeclinedStamp) return;
   FDeclinedStamp = now;  // before the box, which itself moves the focus away and back

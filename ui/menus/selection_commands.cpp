@@ -61,7 +61,8 @@ void TSelectionCommands::MiPasteImageClick(QObject*) {
   const TDocumentSettings& s = FSession.Settings();
   const std::optional<TCellRect>& selected = FSession.Selection();
   const int x = selected ? selected->X : 0, y = selected ? selected->Y : 0;
-  const int width = std::min(pasted->width(), s.Width - x), height = std::min(pasted->height(), s.Height - y);
+  // Cut to the sprite's size: the floating pixels may lie partly outside until they are moved.
+  const int width = std::min(pasted->width(), s.Width), height = std::min(pasted->height(), s.Height);
   const QImage image = pasted->copy(0, 0, width, height).convertToFormat(QImage::Format_RGBA8888);
   TFloating floating;
   floating.Pixels = ClipFromRgba(image.constBits(), width, height, std::size_t(image.bytesPerLine()), s.Format.Masked);
@@ -72,8 +73,8 @@ void TSelectionCommands::MiPasteImageClick(QObject*) {
   FSession.SetTool(dtSelect);
   FSession.Float(std::move(floating));
   if (width < pasted->width() || height < pasted->height())
-    FDialogs.ShowInformation(QStringLiteral("The image is %1 x %2 pixels; only its top-left %3 x %4 fit into the "
-                                            "sprite and were pasted.")
+    FDialogs.ShowInformation(QStringLiteral("The image is %1 x %2 pixels, larger than the sprite: only its top-left "
+                                            "%3 x %4 were pasted.")
                                  .arg(pasted->width())
                                  .arg(pasted->height())
                                  .arg(width)

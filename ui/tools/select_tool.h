@@ -1,9 +1,8 @@
 #pragma once
 // The select tool: a drag from the cell pressed to the cell released selects the rectangle
 // between them, both included, in either pane; a click without a drag takes the selection away
-// (or selects the one cell when nothing was selected). A press inside the selection lifts its
-// pixels, and the drag moves them cell by cell; a press outside floating pixels puts them down
-// first.
+// (or selects the one cell when nothing was selected). A drag from inside the selection lifts
+// its pixels and moves them cell by cell; a press outside floating pixels puts them down first.
 
 #include "tools/tool.h"
 

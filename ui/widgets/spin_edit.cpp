@@ -62,12 +62,14 @@ void TSpinEdit::stepBy(int steps) {
 
 bool TSpinEdit::Edited() const { return lineEdit()->text() != textFromValue(value()); }
 
-// The field claims its editing keys before the window's shortcuts see them, and Escape only
-// while there is an edit to take back; every other key is the window's.
+// The field claims its editing keys (Ctrl+A, selecting its text, among them) before the
+// window's shortcuts see them, and Escape only while there is an edit to take back; every other
+// key is the window's.
 bool TSpinEdit::event(QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride) {
     auto* key = static_cast<QKeyEvent*>(event);
-    const bool mine = EditingKey(key) || (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && Edited());
+    const bool mine = EditingKey(key) || key->matches(QKeySequence::SelectAll) ||
+                      (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && Edited());
     event->setAccepted(mine);
     return true;
   }

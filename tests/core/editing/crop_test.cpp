@@ -182,7 +182,9 @@ TEST_F(CropTest, CropMovesEveryFrameUpToTheCountAndRoundsTheWidthUp) {
         for (int x = 0; x < MaxSide; ++x)
           for (int y = 0; y < MaxSide; ++y) {
             const int fx = x + left, fy = y + top;
-            const std::uint8_t expected = fx < MaxSide && fy < MaxSide ? Before->Store.Pixel(f, mask, fx, fy) : 0;
+            std::uint8_t expected = fx < MaxSide && fy < MaxSide ? Before->Store.Pixel(f, mask, fx, fy) : 0;
+            // The columns the rounding adds are empty: nothing outside the rectangle shows.
+            if (x >= right - left && x < want.Width && y < want.Height) expected = mask ? 1 : 0;
             ASSERT_EQ(Doc->Store.Pixel(f, mask, x, y), expected)
                 << "frame " << f << (mask ? " mask " : " sprite ") << x << "," << y;
           }

@@ -105,6 +105,11 @@ class TSelectionTest : public QObject {
   void imageFromAnotherProgram();
   void largerImageIsCutAndSaysSo();
   void cropAndTrim();
+  void floatingPixelsAreUnsavedWork();
+  void clickInsideTheSelectionChangesNothing();
+  void arrowsAreTheSelectToolsAndOtherToolsPutDown();
+  void ctrlAInANumberFieldSelectsItsText();
+  void cropToTheSameSizeRepaints();
 
  private:
   std::unique_ptr<TScriptedEditor> F;
@@ -607,7 +612,8 @@ void TSelectionTest::cropAndTrim() {
   for (int f = 0; f < 3; ++f)
     for (bool mask : {false, true})
       for (int x = 0; x < 8; ++x)
-        for (int y = 0; y < 8; ++y) QCOMPARE(E().Store().Pixel(f, mask, x, y), before.Store.Pixel(f, mask, 3 + x, 5 + y));
+        for (int y = 0; y < 8; ++y)  // the three columns the rounding adds are empty
+          QCOMPARE(E().Store().Pixel(f, mask, x, y), x < 5 ? before.Store.Pixel(f, mask, 3 + x, 5 + y) : std::uint8_t(mask));
   QCOMPARE(E().History().Count(), std::size_t(1));
   E().MiUndo->trigger();
   QVERIFY(SameDocument(E().Document(), before));
@@ -636,6 +642,93 @@ void TSelectionTest::cropAndTrim() {
   // Trimmed already: nothing to do, no step.
   E().MiTrim->trigger();
   QCOMPARE(E().History().Count(), std::size_t(1));
+}
+
+// Floating pixels count as unsaved work: the title's "*", Save, and the question before
+// another file replaces the document (Open recent does not go through the menu's commands).
+void TSelectionTest::floatingPixelsAreUnsavedWork() {
+  QTemporaryDir dir;
+  D().Paths = {dir.filePath("ship.sprite")};
+  E().MiSaveAs->trigger();
+  QVERIFY(!E().Modified());
+  QVERIFY(!E().Window().windowTitle().contains('*'));
+  Drag(false, {2, 2}, {5, 5});
+  Key(Qt::Key_Right);
+  QVERIFY(E().Window().windowTitle().contains('*'));
+  QVERIFY(E().MiSave->isEnabled());
+  D().Answers = {false};  // No: keep the document
+  E().Window().findChild<QAction*>("MiRecent1")->trigger();
+  QCOMPARE(D().Shown.size(), std::size_t(2));  // the Save as dialog, then the question
+  QCOMPARE(D().Shown.back().Kind, TShown::Question);
+  QVERIFY(E().Floating() == nullptr);  // put down, and kept
+  QCOMPARE(QString::fromStdString(E().History().UndoText()), QStringLiteral("Move selection"));
+  QVERIFY(E().Modified());
+}
+
+void TSelectionTest::clickInsideTheSelectionChangesNothing() {
+  E().MiSelectAll->trigger();
+  Drag(false, {5, 5}, {5, 5});
+  QVERIFY(!E().Selection());
+  QVERIFY(E().Floating() == nullptr);
+  QVERIFY(!E().Modified());
+  QCOMPARE(E().History().Count(), std::size_t(0));
+}
+
+// The arrows move a selection's pixels with the select tool only; choosing another tool puts
+// floating pixels down, and it draws on the frame as it then is.
+void TSelectionTest::arrowsAreTheSelectToolsAndOtherToolsPutDown() {
+  Drag(false, {2, 2}, {3, 3});
+  E().TbFill->trigger();
+  QVERIFY(E().Selection().has_value());  // a tool change keeps the selection
+  Key(Qt::Key_Right);
+  QVERIFY(E().Floating() == nullptr);
+  E().TbSelect->trigger();
+  Key(Qt::Key_Right);
+  QVERIFY(E().Floating() != nullptr);
+  // A paste makes the select tool the tool; a fill's press puts the pixels down first.
+  E().MiDeselect->trigger();
+  E().SetUpDocument([](TSpriteDocument& d) {
+    d.Settings.Width = d.Settings.Height = Side;
+    d.Settings.Format.ByteMode = bmClassic8;
+    d.Settings.Format.Masked = false;
+    d.Store.ClearAll();
+  });
+  QImage dot(1, 1, QImage::Format_RGB32);
+  dot.fill(Qt::white);
+  D().ClipboardPicture = dot;
+  E().MiPasteImage->trigger();
+  E().TbFill->trigger();
+  QCOMPARE(E().Tool(), dtFill);
+  QVERIFY(E().Floating() == nullptr);
+  QCOMPARE(E().Store().Pixel(0, false, 0, 0), std::uint8_t(1));
+  Drag(false, {5, 5}, {5, 5});  // fills everything clear: the pasted pixel is there already
+  QCOMPARE(E().Store().Pixel(0, false, 0, 0), std::uint8_t(1));
+  QCOMPARE(E().Store().Pixel(0, false, 15, 15), std::uint8_t(1));
+}
+
+void TSelectionTest::ctrlAInANumberFieldSelectsItsText() {
+  E().Window().activateWindow();
+  E().SpinEditWidth->setFocus();
+  QTest::keyClick(E().SpinEditWidth, Qt::Key_A, Qt::ControlModifier);
+  QVERIFY(!E().Selection());
+  // A selected cell rectangle stays as it is too.
+  Drag(false, {1, 1}, {2, 2});
+  E().SpinEditWidth->setFocus();
+  QTest::keyClick(E().SpinEditWidth, Qt::Key_A, Qt::ControlModifier);
+  QCOMPARE(E().Selection(), std::optional<TCellRect>(TCellRect{1, 1, 2, 2}));
+}
+
+// Cropped to a width that rounds back to the same size, the picture still moves: all of it is
+// painted again, and again on undo.
+void TSelectionTest::cropToTheSameSizeRepaints() {
+  Drag(false, {3, 0}, {15, 15});  // 13 x 16: 16 wide again
+  E().ProcessRedrawQueue();
+  E().MiCrop->trigger();
+  QCOMPARE(E().Width(), Side);
+  QVERIFY(E().PendingRedraws().size() == 1 && E().PendingRedraws().front() == rtFull);
+  E().ProcessRedrawQueue();
+  E().MiUndo->trigger();
+  QVERIFY(!E().PendingRedraws().empty() && E().PendingRedraws().front() == rtFull);
 }
 
 QTEST_MAIN(TSelectionTest)
