@@ -76,3 +76,41 @@ bool RenderPreviewFrame(const TPreviewFrame& f, std::uint32_t* out, std::ptrdiff
   }
   return true;
 }
+
+TThumbnailSize ThumbnailSize(int width, int height, int box) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  box = std::max(box, 1);
+  const int longer = std::max(width, height);
+  if (longer <= box) {
+    const int scale = std::min(box / longer, PreviewMaxScale);
+    return {width * scale, height * scale, scale};
+  }
+  return {std::max(1, width * box / longer), std::max(1, height * box / longer), 0};
+}
+
+// Only the sampled pixels are read: a 64 x 64 thumbnail of a 240 x 240 frame reads 4,096 of
+// its 57,600 pixels per plane.
+bool RenderPreviewThumbnail(const TPreviewFrame& f, int w, int h, std::uint32_t* out, std::ptrdiff_t stride) {
+  TPreviewFrame one = f;
+  one.Scale = 1;
+  if (!ValidPreviewFrame(one) || out == nullptr || w < 1 || h < 1 || w > MaxSide * PreviewMaxScale ||
+      h > MaxSide * PreviewMaxScale || stride < w)
+    return false;
+  const TPlane& sprite = f.Store->Plane(f.Frame, false);
+  const TPlane& mask = f.Store->Plane(f.Frame, true);
+  std::array<int, MaxSide * PreviewMaxScale> columns;
+  for (int i = 0; i < w; ++i) columns[std::size_t(i)] = int(std::int64_t(i) * f.Width / w);
+  for (int j = 0; j < h; ++j) {
+    const int y = int(std::int64_t(j) * f.Height / h);
+    std::uint32_t* line = out + std::ptrdiff_t(j) * stride;
+    for (int i = 0; i < w; ++i) {
+      const int x = columns[std::size_t(i)];
+      const std::uint32_t s = Colour(sprite[std::size_t(x)][std::size_t(y)]);
+      const std::uint32_t m = f.Masked ? Colour(mask[std::size_t(x)][std::size_t(y)]) : PreviewBlack;
+      const std::uint32_t b = PreviewBackgroundBit(f.Background, x, y) ? PreviewWhite : PreviewBlack;
+      line[i] = (b & m) | s;
+    }
+  }
+  return true;
+}

@@ -47,3 +47,19 @@ bool ValidPreviewFrame(const TPreviewFrame& f);
 // Writes the picture into `out`, row r starting at out + r * stride (stride in pixels, at
 // least the picture's width). False, and nothing written, for an invalid frame description.
 bool RenderPreviewFrame(const TPreviewFrame& f, std::uint32_t* out, std::ptrdiff_t stride);
+
+// The size of a thumbnail of the sprite area within a square of `box` pixels: a whole scale
+// (1 .. 8) of the area when that fits, else the area shrunk to fit, its shape kept, each side at
+// least 1.
+struct TThumbnailSize {
+  int Width = 1;
+  int Height = 1;
+  int Scale = 0;  // the whole scale, or 0 for a shrunk picture
+};
+TThumbnailSize ThumbnailSize(int width, int height, int box);
+
+// A thumbnail of the picture RenderPreviewFrame draws (its Scale ignored): each thumbnail pixel
+// (i, j) is the target pixel (i * Width / w, j * Height / h) as the preview shows it, so at a
+// whole scale it is exactly the preview's picture at that scale. False, and nothing written,
+// for an invalid frame description or size.
+bool RenderPreviewThumbnail(const TPreviewFrame& f, int w, int h, std::uint32_t* out, std::ptrdiff_t stride);

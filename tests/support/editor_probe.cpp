@@ -6,6 +6,7 @@
 #include "commands/command_table.h"
 #include "commands/commands.h"
 #include "document/program_version.h"
+#include "frames/frame_strip.h"
 #include "menus/edit_commands.h"
 #include "menus/file_commands.h"
 #include "menus/frame_commands.h"
@@ -105,6 +106,8 @@ int TEditorProbe::LastY() const { return Canvas().PointerCell().Y; }
 bool TEditorProbe::Shaping() const { return Canvas().Shaping(); }
 const TShapeOverlay& TEditorProbe::ShapeOverlay() const { return Canvas().ShapeOverlay(); }
 std::optional<TCellRect> TEditorProbe::Selection() const { return Session().Selection(); }
+std::vector<int> TEditorProbe::SelectedFrames() const { return Session().SelectedFrames(); }
+int TEditorProbe::ThumbnailsDrawn() const { return FWindow->findChild<TFrameStrip*>()->ThumbnailsDrawn(); }
 const TFloating* TEditorProbe::Floating() const {
   return Session().Floating() ? &*Session().Floating() : nullptr;
 }

@@ -13,6 +13,8 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
+#include <QListView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
@@ -236,6 +238,7 @@ class TEditorProbe {
   QActionGroup* const ViewGroup = GroupOf(MiView100);  // the six zoom items
   QAction* const MiViewFit = Child<QAction>("MiViewFit");
   QAction* const N11 = Child<QAction>("N11");
+  QAction* const MiFrames = Child<QAction>("MiFrames");  // shows and hides the frame strip
   QAction* const MiPreview = Child<QAction>("MiPreview");
   QAction* const MiOnionSkin = Child<QAction>("MiOnionSkin");
 
@@ -252,6 +255,11 @@ class TEditorProbe {
   QComboBox* const CbPreviewScale = Child<QComboBox>("CbPreviewScale");
   QLabel* const LblPreviewBackground = Child<QLabel>("LblPreviewBackground");
   QComboBox* const CbPreviewBackground = Child<QComboBox>("CbPreviewBackground");
+
+  // --- controls: the frame strip ---
+  QDockWidget* const DockFrames = Child<QDockWidget>("DockFrames");
+  QListView* const FrameStrip = Child<QListView>("FrameStrip");
+  QAction* const MiSelectAllFrames = Child<QAction>("MiSelectAllFrames");
 
   // --- controls: About, straight on the menu bar ---
   QAction* const MenuAbout = Child<QAction>("MenuAbout");
@@ -325,6 +333,10 @@ class TEditorProbe {
   std::optional<TCellRect> Selection() const;
   // Pixels floating over the frame, not yet put down; null when none float.
   const TFloating* Floating() const;
+  // The frames selected in the frame strip (0-based, sorted).
+  std::vector<int> SelectedFrames() const;
+  // Thumbnails the frame strip has drawn since the window was made.
+  int ThumbnailsDrawn() const;
 
   // --- setting a case up ---
   // `change` makes the document what the case needs, and the window takes it as Open takes a

@@ -189,6 +189,8 @@ const TCommandRow Rows[] = {
          THandler::MiCopyFrameClick),
     Item(TMenuId::Frame, "MiPasteFrame", "&Paste frame", CtrlAlt(Qt::Key_V), 0, TWhen::FrameClip,
          THandler::MiPasteFrameClick),
+    Item(TMenuId::Frame, "MiSelectAllFrames", "Select &all frames", CtrlAlt(Qt::Key_A), 0, TWhen::Always,
+         THandler::MiSelectAllFramesClick),
     Separator(TMenuId::Frame, "N12"),
     KeysItem(TMenuId::Frame, "MiPrevFrame", "Pre&vious frame", Qt::Key_PageUp, Alt(Qt::Key_Left), TWhen::FrameBefore,
              THandler::MiPrevFrameClick),

@@ -47,6 +47,7 @@ enum class THandler {
   MiNextFrameClick,
   MiFirstFrameClick,
   MiLastFrameClick,
+  MiSelectAllFramesClick,
   MiViewClick,
   MiViewFitClick,
   MiOnionSkinClick,

@@ -20,6 +20,7 @@ bool KeepsFloating(THandler handler) {
     case THandler::MiViewFitClick:
     case THandler::MiOnionSkinClick:
     case THandler::MenuAboutClick:
+    case THandler::MiSelectAllFramesClick:
       return true;
     default:
       return false;

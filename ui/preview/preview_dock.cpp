@@ -100,6 +100,7 @@ TPreviewDock::TPreviewDock(QWidget* parent) : QDockWidget(QStringLiteral("Previe
   // blocked); until then the preview chooses one each time it is shown
   // (once its layout has settled) and when the sprite's size changes.
   connect(CbPreviewScale, &QComboBox::currentIndexChanged, this, [this] { FScaleChosen = true; });
+  connect(CbPreviewBackground, &QComboBox::currentIndexChanged, this, &TPreviewDock::BackgroundChanged);
   connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
     if (!visible) return;
     FFittedSize = QSize();

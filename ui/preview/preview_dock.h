@@ -79,6 +79,11 @@ class TPreviewDock : public QDockWidget {
 
   void BtnPlayClick();
   void PreviewTimerTick();
+ signals:
+  // The background the picture is drawn over changed.
+  void BackgroundChanged();
+
+ public:
   void SpinEditFpsChange();
 
  private:

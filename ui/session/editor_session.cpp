@@ -45,6 +45,7 @@ void TEditorSession::Push(std::unique_ptr<TEditStep> step) {
   emit DocumentChanged(change);
   emit HistoryChanged();
   if (change.Settings) FitSelection();
+  if (change.Settings || change.CurrentFrame) FitFrameSelection();
   UpdateModified();
 }
 
@@ -64,6 +65,7 @@ bool TEditorSession::Undo() {
   emit DocumentChanged(change);
   emit HistoryChanged();
   SetSelection(CutToArea(selectionBefore, Settings()));
+  FitFrameSelection();
   if (import && FProjectPath.isEmpty()) SetIdentity(import->Before().ProjectPath, import->Before().KeptModified);
   UpdateModified();
   return true;
@@ -78,6 +80,7 @@ bool TEditorSession::Redo() {
   emit DocumentChanged(change);
   emit HistoryChanged();
   SetSelection(CutToArea(selectionAfter, Settings()));
+  FitFrameSelection();
   if (import && FProjectPath == import->Before().ProjectPath) SetIdentity({}, true);
   UpdateModified();
   return true;
@@ -94,6 +97,7 @@ void TEditorSession::ReplaceDocument(const std::function<void(TSpriteDocument&)>
   emit DocumentChanged(TDocumentChange::Everything());
   emit HistoryChanged();
   if (selected) emit SelectionChanged();
+  FitFrameSelection();
   UpdateModified();
 }
 
@@ -105,6 +109,7 @@ void TEditorSession::SetCurrentFrame(int frame) {
   TDocumentChange change;
   change.CurrentFrame = true;
   emit DocumentChanged(change);
+  FitFrameSelection();
 }
 
 void TEditorSession::SetZoom(int zoom) {
@@ -262,4 +267,27 @@ bool TEditorSession::DropFloating() {
   FSelection = CutToArea(FSelectionBeforeFloating, Settings());
   emit SelectionChanged();
   return true;
+}
+
+// --- the selected frames ---
+
+void TEditorSession::SelectFrames(std::vector<int> frames) {
+  const TDocumentSettings& s = Settings();
+  frames.push_back(s.CurrentFrame);
+  std::erase_if(frames, [&](int f) { return f < 0 || f >= s.FrameCount; });
+  std::sort(frames.begin(), frames.end());
+  frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
+  if (frames == FSelectedFrames) return;
+  FSelectedFrames = std::move(frames);
+  emit FrameSelectionChanged();
+}
+
+void TEditorSession::FitFrameSelection() {
+  const TDocumentSettings& s = Settings();
+  std::vector<int> frames = FSelectedFrames;
+  std::erase_if(frames, [&](int f) { return f >= s.FrameCount; });
+  if (!std::binary_search(frames.begin(), frames.end(), s.CurrentFrame)) frames = {s.CurrentFrame};
+  if (frames == FSelectedFrames) return;
+  FSelectedFrames = std::move(frames);
+  emit FrameSelectionChanged();
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "document/sprite_document.h"
 #include "editing/clip.h"
@@ -50,6 +51,12 @@ class TEditorSession : public QObject {
   // Stepping between frames: no step of the history, though the project file keeps the frame.
   // Floating pixels are put down first; the selection stays.
   void SetCurrentFrame(int frame);
+
+  // --- the frames selected in the frame strip ---
+  // Sorted, each within the frame count, the current frame always among them.
+  const std::vector<int>& SelectedFrames() const { return FSelectedFrames; }
+  // `frames` (out-of-range ones dropped) and the current frame become the selected frames.
+  void SelectFrames(std::vector<int> frames);
 
   // --- the selection: a rectangle of cells, of the sprite and the mask alike ---
   // Always within the sprite area; none when nothing is selected. While pixels float it is
@@ -118,6 +125,8 @@ class TEditorSession : public QObject {
   void IdentityChanged();
   // The selection or the floating pixels changed (their place or their content).
   void SelectionChanged();
+  // The selected frames changed.
+  void FrameSelectionChanged();
 
  private:
   void UpdateModified();
@@ -125,6 +134,9 @@ class TEditorSession : public QObject {
   // The selection after the document changed: cut to the sprite area as it is now.
   void FitSelection();
   void SetSelection(std::optional<TCellRect> selection);
+  // The selected frames after the frame count or the current frame changed: those still in use,
+  // or the current frame alone when it is not among them.
+  void FitFrameSelection();
   void SetIdentity(const QString& path, bool keptModified);
 
   TSpriteDocument FDocument;
@@ -135,6 +147,7 @@ class TEditorSession : public QObject {
   std::optional<TCellRect> FSelection;
   std::optional<TFloating> FFloating;
   std::optional<TCellRect> FSelectionBeforeFloating;
+  std::vector<int> FSelectedFrames{0};
   bool FKeptModified = false;
   bool FModified = false;
   QString FProjectPath;

@@ -1,5 +1,6 @@
 #include "window/sprite_editor.h"
 
+#include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFontDatabase>
@@ -19,6 +20,7 @@
 #include "canvas/canvas_area.h"
 #include "commands/commands.h"
 #include "files/dialogs.h"
+#include "frames/frame_strip.h"
 #include "menus/edit_commands.h"
 #include "menus/selection_commands.h"
 #include "menus/file_commands.h"
@@ -99,6 +101,7 @@ TSpriteEditor::TSpriteEditor(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
   new TSelectionCommands(session, *F->Dialogs, *F->Commands);
   new TFrameCommands(session, *F->Commands);
   F->View = new TViewCommands(session, *F->Commands, this);
+  new TFrameStrip(session, *F->Commands, this, F->View->Preview());
   F->Commands->FinishShortcuts();
   F->Inspector = new TByteInspector(session, statusBar());
   F->Tools = new TToolBar(session, this);
@@ -125,8 +128,10 @@ TSpriteEditor::TSpriteEditor(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
   connect(F->Files, &TFileCommands::DocumentRenewed, F->Canvas, &TCanvasArea::ScrollToOrigin);
 
   // A client area of 617 x 450 between the menu bar and tool bar above and the status bar
-  // below, centred on the screen.
-  resize(617, 450 + menuBar()->sizeHint().height() + findChild<QToolBar*>()->sizeHint().height() +
+  // below, the frame strip docked below it, centred on the screen.
+  resize(617, 450 + findChild<QDockWidget*>(QStringLiteral("DockFrames"))->sizeHint().height() +
+                  style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent) +
+                  menuBar()->sizeHint().height() + findChild<QToolBar*>()->sizeHint().height() +
                   statusBar()->sizeHint().height());
   if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }

@@ -130,3 +130,52 @@ TEST(PreviewFrameTest, InvalidDescriptionsWriteNothing) {
 }
 
 }  // namespace
+
+TEST(PreviewFrameTest, ThumbnailSizeFitsTheBox) {
+  struct TCase {
+    int Width, Height, Box;
+    TThumbnailSize Expected;
+  } const cases[] = {
+      {12, 24, 64, {24, 48, 2}},   {8, 1, 64, {64, 8, 8}},    {1, 1, 64, {8, 8, 8}},   {64, 64, 64, {64, 64, 1}},
+      {240, 240, 64, {64, 64, 0}}, {240, 1, 64, {64, 1, 0}},  {65, 30, 64, {64, 29, 0}}, {30, 65, 64, {29, 64, 0}},
+  };
+  for (const TCase& c : cases) {
+    const TThumbnailSize size = ThumbnailSize(c.Width, c.Height, c.Box);
+    EXPECT_EQ(size.Width, c.Expected.Width) << c.Width << "x" << c.Height;
+    EXPECT_EQ(size.Height, c.Expected.Height) << c.Width << "x" << c.Height;
+    EXPECT_EQ(size.Scale, c.Expected.Scale) << c.Width << "x" << c.Height;
+  }
+}
+
+// At a whole scale the thumbnail is the preview's picture; shrunk, each of its pixels is the
+// preview's pixel at the sampled place.
+TEST(PreviewFrameTest, ThumbnailIsThePreviewPictureSampled) {
+  TSpriteStore s;
+  FillRandom(s, 17u, 2);
+  for (const TPreviewBackground background : {pbBlack, pbWhite, pbChecker})
+    for (const bool masked : {false, true})
+      for (const auto& [width, height] : {std::pair{12, 24}, std::pair{240, 240}, std::pair{200, 37}, std::pair{1, 90}}) {
+        TPreviewFrame f{&s, 1, width, height, masked, background, 1};
+        const TThumbnailSize size = ThumbnailSize(width, height, 64);
+        std::vector<std::uint32_t> thumb(std::size_t(size.Width * size.Height));
+        ASSERT_TRUE(RenderPreviewThumbnail(f, size.Width, size.Height, thumb.data(), size.Width));
+        int wrong = 0;
+        for (int j = 0; j < size.Height; ++j)
+          for (int i = 0; i < size.Width; ++i) {
+            TPreviewFrame at = f;
+            std::uint32_t expected;
+            if (size.Scale > 0) {
+              at.Scale = size.Scale;
+              expected = ExpectedPixel(s, at, i, j);
+            } else {
+              expected = ExpectedPixel(s, at, i * width / size.Width, j * height / size.Height);
+            }
+            wrong += thumb[std::size_t(j * size.Width + i)] != expected;
+          }
+        EXPECT_EQ(wrong, 0) << width << "x" << height << " background " << background << " masked " << masked;
+      }
+  TPreviewFrame bad{&s, 200, 12, 24, true, pbBlack, 1};
+  std::uint32_t pixel = Untouched;
+  EXPECT_FALSE(RenderPreviewThumbnail(bad, 1, 1, &pixel, 1));
+  EXPECT_EQ(pixel, Untouched);
+}

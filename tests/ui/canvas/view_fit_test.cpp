@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDockWidget>
+#include <QStyle>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -40,9 +42,16 @@ class TViewFitTest : public QObject {
       d.Settings.Format.Masked = masked;
       if (width % 6 != 0) d.Settings.Format.ByteMode = bmClassic8;  // a width of whole bytes
     });
+    // The sizes are those of the window without the frame strip below the canvas.
+    window += QSize(0, StripHeight());
     E().Window().resize(window);
     QTRY_COMPARE(E().Window().size(), window);
     QCoreApplication::processEvents();
+  }
+  // What the frame strip docked below adds to the window's height.
+  int StripHeight() const {
+    return FEditor->Window().findChild<QDockWidget*>(QStringLiteral("DockFrames"))->sizeHint().height() +
+           FEditor->Window().style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
   }
   // The labels' strip above the canvas, as laid out.
   int LabelStrip() const { return FEditor->PaintBox->y() - FEditor->LblSpritePane->y(); }

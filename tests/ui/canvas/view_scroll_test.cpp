@@ -73,7 +73,7 @@ void TViewScrollTest::viewMenuItems() {
   QVERIFY(e.Window().menuBar()->actions().contains(e.MenuView->menuAction()));
   const QList<QAction*> items = e.MenuView->actions();
   QCOMPARE(items, (QList<QAction*>{e.MiView025, e.MiView050, e.MiView100, e.MiView200, e.MiView400, e.MiView800,
-                                   e.MiViewFit, e.N11, e.MiPreview, e.MiOnionSkin}));
+                                   e.MiViewFit, e.N11, e.MiFrames, e.MiPreview, e.MiOnionSkin}));
   const char* captions[] = {"25%", "50%", "100%", "200%", "400%", "800%"};
   const int tags[] = {3, 6, 12, 24, 48, 96};
   const char* names[] = {"MiView025", "MiView050", "MiView100", "MiView200", "MiView400", "MiView800"};

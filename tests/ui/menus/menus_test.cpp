@@ -129,6 +129,7 @@ const TRow Rows[] = {
     {"MenuFrame", "N7", "", 0, 0, kSeparator},
     {"MenuFrame", "MiCopyFrame", "&Copy frame", 49219, 0, kItem},
     {"MenuFrame", "MiPasteFrame", "&Paste frame", 49238, 0, kItem},
+    {"MenuFrame", "MiSelectAllFrames", "Select &all frames", 49217, 0, kItem},
     {"MenuFrame", "N12", "", 0, 0, kSeparator},
     {"MenuFrame", "MiPrevFrame", "Pre&vious frame", 33, 0, kItem},
     {"MenuFrame", "MiNextFrame", "&Next frame", 34, 0, kItem},
@@ -142,6 +143,7 @@ const TRow Rows[] = {
     {"MenuView", "MiView800", "800%", 16438, 96, kItem},
     {"MenuView", "MiViewFit", "&Fit", 16432, 0, kItem},
     {"MenuView", "N11", "", 0, 0, kSeparator},
+    {"MenuView", "MiFrames", "Frames", 0, 0, kItem},
     {"MenuView", "MiPreview", "Preview", 80, 0, kItem},
     {"MenuView", "MiOnionSkin", "Onion skin", 79, 0, kItem},
 };

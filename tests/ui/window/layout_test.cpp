@@ -98,6 +98,7 @@ void TLayoutTest::captionsFit() {
   }
   for (QAbstractButton* button : FEditor->Window().findChildren<QAbstractButton*>()) {
     if (qobject_cast<QPushButton*>(button)) continue;  // the arrow buttons are checked below
+    if (button->text().isEmpty()) continue;            // a dock's float and close buttons: no caption
     QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
     QVERIFY2(button->geometry().right() <= button->parentWidget()->width(), qPrintable(button->text()));
   }

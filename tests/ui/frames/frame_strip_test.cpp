@@ -1,0 +1,162 @@
+// The frame strip: one thumbnail a frame in use, drawn as the preview draws it; the current
+// frame highlighted both ways; several frames selected with Shift and Ctrl; a thumbnail drawn
+// again only when its frame changes.
+
+#include <QAction>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QListView>
+#include <QMenu>
+#include <QSlider>
+#include <QtTest>
+
+#include "editing/preview_frame.h"
+#include "support/editor_probe.h"
+#include "support/random_fill.h"
+#include "widgets/spin_edit.h"
+
+class TFrameStripTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void oneThumbnailAFrameDrawnAsThePreviewDrawsIt();
+  void currentFrameFollowsBothWays();
+  void shiftAndCtrlSelectSeveral();
+  void thumbnailRedrawnOnlyWhenItsFrameChanges();
+  void contextMenuAndViewItem();
+
+ private:
+  std::unique_ptr<TEditorProbe> FEditor;
+  TEditorProbe& E() { return *FEditor; }
+  QAbstractItemModel* Model() { return E().FrameStrip->model(); }
+  // Every thumbnail fetched, as painting the strip fetches the visible ones.
+  void FetchAll() {
+    for (int row = 0; row < Model()->rowCount(); ++row) Model()->data(Model()->index(row, 0), Qt::DecorationRole);
+  }
+  QImage Thumbnail(int row) {
+    return Model()->data(Model()->index(row, 0), Qt::DecorationRole).value<QPixmap>().toImage().convertToFormat(
+        QImage::Format_RGB32);
+  }
+  // Clicks on a frame's thumbnail with the keys held.
+  void Click(int row, Qt::KeyboardModifiers keys = {}) {
+    const QRect r = E().FrameStrip->visualRect(Model()->index(row, 0));
+    QTest::mouseClick(E().FrameStrip->viewport(), Qt::LeftButton, keys, r.center());
+  }
+};
+
+void TFrameStripTest::init() {
+  FEditor = std::make_unique<TEditorProbe>();
+  E().SetUpDocument([](TSpriteDocument& d) {
+    d.Settings.Width = 16;
+    d.Settings.Height = 12;
+    d.Settings.Format.ByteMode = bmClassic8;
+    d.Settings.Format.Masked = true;
+    d.Settings.FrameCount = 6;
+    FillRandom(d.Store, 4, 8);
+  });
+  E().Window().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&E().Window()));
+}
+
+void TFrameStripTest::cleanup() { FEditor.reset(); }
+
+void TFrameStripTest::oneThumbnailAFrameDrawnAsThePreviewDrawsIt() {
+  QVERIFY(E().DockFrames->isVisible());
+  QCOMPARE(Model()->rowCount(), 6);
+  QCOMPARE(Model()->data(Model()->index(3, 0), Qt::DisplayRole).toString(), QStringLiteral("4"));
+  for (const int background : {0, 2}) {  // black, checker: the preview's choice
+    E().CbPreviewBackground->setCurrentIndex(background);
+    for (int row = 0; row < 6; ++row) {
+      // 16 x 12 fits the 64-pixel box four times over: the preview's picture at 4x.
+      const TPreviewFrame f{&E().Store(), row, 16, 12, true, TPreviewBackground(background), 4};
+      QImage expected(64, 48, QImage::Format_RGB32);
+      QVERIFY(RenderPreviewFrame(f, reinterpret_cast<std::uint32_t*>(expected.bits()), expected.bytesPerLine() / 4));
+      QCOMPARE(Thumbnail(row), expected);
+    }
+  }
+  // The frame count follows "Total:".
+  E().SpinEditTotalFrames->setValue(9);
+  QCOMPARE(Model()->rowCount(), 9);
+  E().MiUndo->trigger();
+  QCOMPARE(Model()->rowCount(), 6);
+}
+
+void TFrameStripTest::currentFrameFollowsBothWays() {
+  E().SliderFrame->setValue(4);
+  QCOMPARE(E().FrameStrip->currentIndex().row(), 3);
+  QCOMPARE(E().FrameStrip->selectionModel()->selectedIndexes().size(), 1);
+  Click(1);
+  QCOMPARE(E().CurrentFrame(), 1);
+  QCOMPARE(E().SliderFrame->value(), 2);
+  E().MiNextFrame->trigger();
+  QCOMPARE(E().FrameStrip->currentIndex().row(), 2);
+  QCOMPARE(E().SelectedFrames(), std::vector<int>({2}));
+}
+
+void TFrameStripTest::shiftAndCtrlSelectSeveral() {
+  Click(1);
+  Click(3, Qt::ShiftModifier);
+  QCOMPARE(E().SelectedFrames(), std::vector<int>({1, 2, 3}));
+  QCOMPARE(E().CurrentFrame(), 3);
+  Click(5, Qt::ControlModifier);
+  QCOMPARE(E().SelectedFrames(), std::vector<int>({1, 2, 3, 5}));
+  // Stepping within the selection keeps it; stepping out of it selects the frame alone.
+  E().SliderFrame->setValue(3);
+  QCOMPARE(E().SelectedFrames(), std::vector<int>({1, 2, 3, 5}));
+  E().SliderFrame->setValue(1);
+  QCOMPARE(E().SelectedFrames(), std::vector<int>({0}));
+  E().MiSelectAllFrames->trigger();
+  QCOMPARE(E().SelectedFrames(), std::vector<int>({0, 1, 2, 3, 4, 5}));
+  QCOMPARE(E().FrameStrip->selectionModel()->selectedIndexes().size(), 6);
+  QCOMPARE(E().MiSelectAllFrames->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
+  // Fewer frames: the selection keeps those still in use.
+  E().SliderFrame->setValue(2);
+  E().SpinEditTotalFrames->setValue(4);
+  QCOMPARE(E().SelectedFrames(), std::vector<int>({0, 1, 2, 3}));
+}
+
+void TFrameStripTest::thumbnailRedrawnOnlyWhenItsFrameChanges() {
+  FetchAll();
+  int drawn = E().ThumbnailsDrawn();
+  FetchAll();
+  QCOMPARE(E().ThumbnailsDrawn(), drawn);  // kept
+  // One cell of frame 3 drawn: its thumbnail alone, and it shows the cell.
+  E().SliderFrame->setValue(3);
+  const bool was = E().Store().Pixel(2, false, 4, 5);
+  const QImage before = Thumbnail(2);
+  E().PaintBoxMouseDown(was ? Qt::RightButton : Qt::LeftButton, {}, 4 * E().Zoom() + 1, 5 * E().Zoom() + 1);
+  E().PaintBoxMouseUp(was ? Qt::RightButton : Qt::LeftButton, {}, 4 * E().Zoom() + 1, 5 * E().Zoom() + 1);
+  QVERIFY(E().Store().Pixel(2, false, 4, 5) != was);
+  FetchAll();
+  QCOMPARE(E().ThumbnailsDrawn(), drawn + 1);
+  QVERIFY(Thumbnail(2) != before);
+  drawn = E().ThumbnailsDrawn();
+  // Stepping between frames, a change of the byte order or of hidden pixels draws none.
+  E().SliderFrame->setValue(5);
+  E().CbSpriteAlignment->setCurrentIndex(2);
+  E().SetCopyBuffer(ClearClip(MaxSide, MaxSide));
+  FetchAll();
+  QCOMPARE(E().ThumbnailsDrawn(), drawn);
+  // The sprite's size or the preview's background: all of them.
+  E().SpinEditHeight->setValue(13);
+  FetchAll();
+  QCOMPARE(E().ThumbnailsDrawn(), drawn + 6);
+  E().CbPreviewBackground->setCurrentIndex(1);
+  FetchAll();
+  QCOMPARE(E().ThumbnailsDrawn(), drawn + 12);
+}
+
+void TFrameStripTest::contextMenuAndViewItem() {
+  QCOMPARE(E().FrameStrip->contextMenuPolicy(), Qt::ActionsContextMenu);
+  QCOMPARE(E().FrameStrip->actions(), E().MenuFrame->actions());
+  QVERIFY(E().MiFrames->isChecked());
+  E().MiFrames->trigger();
+  QVERIFY(!E().DockFrames->isVisible());
+  E().MiFrames->trigger();
+  QVERIFY(E().DockFrames->isVisible());
+}
+
+QTEST_MAIN(TFrameStripTest)
+#include "frame_strip_test.moc"
