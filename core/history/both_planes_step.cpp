@@ -4,10 +4,10 @@ namespace {
 
 class TBothPlanesStep : public TEditStep {
  public:
-  TBothPlanesStep(const TSpriteDocument& document, TPlaneCommand command)
+  TBothPlanesStep(const TSpriteDocument& document, int frame, TPlaneCommand command)
       : TEditStep(BothPlanesStepText(command)),
-        FSprite(MakePlaneStep(document, command, false)),
-        FMask(MakePlaneStep(document, command, true)) {}
+        FSprite(MakePlaneStepOn(document, frame, command, false)),
+        FMask(MakePlaneStepOn(document, frame, command, true)) {}
 
   void Redo(TSpriteDocument& document) override {
     FSprite->Redo(document);
@@ -65,6 +65,10 @@ std::string BothPlanesStepText(TPlaneCommand command) {
 }
 
 std::unique_ptr<TEditStep> MakeBothPlanesStep(const TSpriteDocument& document, TPlaneCommand command) {
-  if (!HasBothPlanesForm(command)) return nullptr;
-  return std::make_unique<TBothPlanesStep>(document, command);
+  return MakeBothPlanesStepOn(document, document.Settings.CurrentFrame, command);
+}
+
+std::unique_ptr<TEditStep> MakeBothPlanesStepOn(const TSpriteDocument& document, int frame, TPlaneCommand command) {
+  if (!HasBothPlanesForm(command) || !ValidFrame(frame)) return nullptr;
+  return std::make_unique<TBothPlanesStep>(document, frame, command);
 }

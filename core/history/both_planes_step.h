@@ -16,3 +16,5 @@ std::string BothPlanesStepText(TPlaneCommand command);
 
 // A step for the current frame of `document`; null for a command without a sprite-and-mask form.
 std::unique_ptr<TEditStep> MakeBothPlanesStep(const TSpriteDocument& document, TPlaneCommand command);
+// The same for frame `frame` (0 .. 127); null for another frame.
+std::unique_ptr<TEditStep> MakeBothPlanesStepOn(const TSpriteDocument& document, int frame, TPlaneCommand command);

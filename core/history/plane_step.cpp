@@ -19,11 +19,11 @@ bool OwnInverse(TPlaneCommand c) {
 
 class TPlaneStep : public TEditStep {
  public:
-  TPlaneStep(const TSpriteDocument& document, TPlaneCommand command, bool mask, const TClip& clip)
+  TPlaneStep(const TSpriteDocument& document, int frame, TPlaneCommand command, bool mask, const TClip& clip)
       : TEditStep(PlaneStepText(command, mask)),
         FCommand(command),
         FMask(command == TPlaneCommand::StandardMask || mask),
-        FFrame(document.Settings.CurrentFrame),
+        FFrame(frame),
         FWidth(document.Settings.Width),
         FHeight(document.Settings.Height) {
     if (WritesClip(command)) FSource = TClipSnapshot(TClip{clip.Width, clip.Height, clip.Pixels, {}});
@@ -147,5 +147,11 @@ std::string PlaneStepText(TPlaneCommand command, bool mask) {
 
 std::unique_ptr<TEditStep> MakePlaneStep(const TSpriteDocument& document, TPlaneCommand command, bool mask,
                                          const TClip& clip) {
-  return std::make_unique<TPlaneStep>(document, command, mask, clip);
+  return std::make_unique<TPlaneStep>(document, document.Settings.CurrentFrame, command, mask, clip);
+}
+
+std::unique_ptr<TEditStep> MakePlaneStepOn(const TSpriteDocument& document, int frame, TPlaneCommand command,
+                                           bool mask, const TClip& clip) {
+  if (!ValidFrame(frame)) return nullptr;
+  return std::make_unique<TPlaneStep>(document, frame, command, mask, clip);
 }

@@ -35,3 +35,6 @@ std::string PlaneStepText(TPlaneCommand command, bool mask);
 // take no clip.
 std::unique_ptr<TEditStep> MakePlaneStep(const TSpriteDocument& document, TPlaneCommand command, bool mask,
                                          const TClip& clip = {});
+// The same for frame `frame` (0 .. 127) instead of the current one; null for another frame.
+std::unique_ptr<TEditStep> MakePlaneStepOn(const TSpriteDocument& document, int frame, TPlaneCommand command,
+                                           bool mask, const TClip& clip = {});

@@ -7,6 +7,7 @@
 #include "exchange/clipboard_text.h"
 #include "files/dialogs.h"
 #include "history/both_planes_step.h"
+#include "history/frames_step.h"
 #include "history/plane_step.h"
 #include "menus/region_commands.h"
 #include "session/editor_session.h"
@@ -65,24 +66,41 @@ void TEditCommands::MiEditClick(QObject* Sender) {
       FSession.MarkModified();
       break;
     case TEditOperation::Paste:
-      FSession.Execute(MakePlaneStep(document, TPlaneCommand::Paste, mask, *FSession.PlaneClip()));
+      ExecutePlaneCommand(TPlaneCommand::Paste, row->Planes, *FSession.PlaneClip());
       break;
     case TEditOperation::Merge:
-      FSession.Execute(MakePlaneStep(document, TPlaneCommand::Merge, mask, *FSession.PlaneClip()));
+      ExecutePlaneCommand(TPlaneCommand::Merge, row->Planes, *FSession.PlaneClip());
       break;
     case TEditOperation::Clear:
-      FSession.Execute(MakePlaneStep(document, TPlaneCommand::Clear, mask));
+      ExecutePlaneCommand(TPlaneCommand::Clear, row->Planes);
       break;
     case TEditOperation::Invert:
-      FSession.Execute(MakePlaneStep(document, TPlaneCommand::Invert, mask));
+      ExecutePlaneCommand(TPlaneCommand::Invert, row->Planes);
       break;
     default:
       break;
   }
 }
 
-void TEditCommands::MiGenStdMaskClick(QObject*) {
-  FSession.Execute(MakePlaneStep(FSession.Document(), TPlaneCommand::StandardMask, true));
+void TEditCommands::MiGenStdMaskClick(QObject*) { ExecutePlaneCommand(TPlaneCommand::StandardMask, TPlanes::Mask); }
+
+// On the current frame, or on every frame selected in the frame strip as one step.
+void TEditCommands::ExecutePlaneCommand(TPlaneCommand command, TPlanes planes, const TClip& clip) {
+  const TSpriteDocument& document = FSession.Document();
+  const bool mask = planes == TPlanes::Mask;
+  const auto stepOn = [&](int frame) {
+    return planes == TPlanes::Both ? MakeBothPlanesStepOn(document, frame, command)
+                                   : MakePlaneStepOn(document, frame, command, mask, clip);
+  };
+  const std::vector<int>& frames = FSession.SelectedFrames();
+  if (frames.size() <= 1) {
+    FSession.Execute(stepOn(document.Settings.CurrentFrame));
+    return;
+  }
+  std::vector<std::unique_ptr<TEditStep>> steps;
+  for (int frame : frames) steps.push_back(stepOn(frame));
+  const std::string text = planes == TPlanes::Both ? BothPlanesStepText(command) : PlaneStepText(command, mask);
+  FSession.Execute(MakeFramesStep(text + " (" + std::to_string(frames.size()) + " frames)", std::move(steps)));
 }
 
 void TEditCommands::MiShiftClick(QObject* Sender) {
@@ -101,11 +119,7 @@ void TEditCommands::MiRotateClick(QObject* Sender) {
 void TEditCommands::Transform(QObject* Sender) {
   const TCommandRow& row = *RowOf(Sender);
   if (RunOnSelection(FSession, FDialogs, row)) return;
-  const TSpriteDocument& document = FSession.Document();
-  if (row.Planes == TPlanes::Both)
-    FSession.Execute(MakeBothPlanesStep(document, row.Command));
-  else
-    FSession.Execute(MakePlaneStep(document, row.Command, row.Planes == TPlanes::Mask));
+  ExecutePlaneCommand(row.Command, row.Planes);
 }
 
 void TEditCommands::MiClipboardClick(QObject* Sender) {

@@ -2,9 +2,14 @@
 // The Edit menu's commands: Undo and Redo, the plane commands on the current frame (copy,
 // paste, merge, clear, invert), Shift, Flip and Rotate of a plane or both, the clipboard and
 // the standard mask. Each command that changes the document is one step of the history; the
-// handlers find what to do in the command table's row of the item that called them.
+// handlers find what to do in the command table's row of the item that called them. With
+// several frames selected in the frame strip (and no cells selected), the commands that change
+// a plane change it in each of them, as one step.
 
 #include <QObject>
+
+#include "commands/command_table.h"
+#include "editing/clip.h"
 
 class TCommands;
 class TDialogs;
@@ -31,6 +36,7 @@ class TEditCommands : public QObject {
 
  private:
   void Transform(QObject* Sender);
+  void ExecutePlaneCommand(TPlaneCommand command, TPlanes planes, const TClip& clip = {});
 
   TEditorSession& FSession;
   TDialogs& FDialogs;

@@ -15,7 +15,9 @@
 #include "exchange/project_document.h"
 #include "exchange/raw_layout.h"
 #include "history/cells_step.h"
+#include "history/both_planes_step.h"
 #include "history/frame_move_step.h"
+#include "history/frames_step.h"
 #include "history/history.h"
 #include "history/plane_step.h"
 #include "history/settings_step.h"
@@ -277,3 +279,34 @@ TEST(HistorySteps, StepsKeepOnlyWhatTheyNeed) {
 }
 
 }  // namespace
+
+// One command on several frames: one step whose undo and redo give the documents before and
+// after, and the frame shown stays.
+TEST(FramesStep, UndoAndRedoGiveBothDocumentsAndKeepTheFrameShown) {
+  auto doc = std::make_unique<TSpriteDocument>();
+  FillRandom(doc->Store, 12u, 6);
+  doc->Settings.FrameCount = 6;
+  doc->Settings.CurrentFrame = 3;
+  auto before = std::make_unique<TSpriteDocument>();
+  CopyDocument(*doc, *before);
+  std::vector<std::unique_ptr<TEditStep>> steps;
+  for (int f : {0, 2, 5}) steps.push_back(MakePlaneStepOn(*doc, f, TPlaneCommand::Invert, true));
+  steps.push_back(MakeBothPlanesStepOn(*doc, 4, TPlaneCommand::Rotate90));
+  steps.push_back(nullptr);
+  THistory history;
+  const TDocumentChange change = history.Push(*doc, MakeFramesStep("Several", std::move(steps)));
+  EXPECT_EQ(doc->Settings.CurrentFrame, 3);
+  EXPECT_FALSE(change.CurrentFrame);
+  EXPECT_EQ(change.FirstFrame, 0);
+  EXPECT_EQ(change.LastFrame, 5);
+  for (int f : {1, 3})
+    for (bool mask : {false, true}) EXPECT_TRUE(doc->Store.Plane(f, mask) == before->Store.Plane(f, mask)) << f;
+  for (int f : {0, 2, 5}) EXPECT_EQ(doc->Store.Pixel(f, true, 9, 9), before->Store.Pixel(f, true, 9, 9) ^ 1);
+  auto after = std::make_unique<TSpriteDocument>();
+  CopyDocument(*doc, *after);
+  history.Undo(*doc);
+  EXPECT_TRUE(SameDocument(*doc, *before));
+  history.Redo(*doc);
+  EXPECT_TRUE(SameDocument(*doc, *after));
+  EXPECT_EQ(MakeFramesStep("None", {}), nullptr);
+}

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "editing/preview_frame.h"
+#include "support/document_compare.h"
 #include "support/editor_probe.h"
 #include "support/random_fill.h"
 #include "widgets/spin_edit.h"
@@ -26,6 +27,7 @@ class TFrameStripTest : public QObject {
   void shiftAndCtrlSelectSeveral();
   void thumbnailRedrawnOnlyWhenItsFrameChanges();
   void contextMenuAndViewItem();
+  void planeCommandsActOnEverySelectedFrame();
 
  private:
   std::unique_ptr<TEditorProbe> FEditor;
@@ -156,6 +158,41 @@ void TFrameStripTest::contextMenuAndViewItem() {
   QVERIFY(!E().DockFrames->isVisible());
   E().MiFrames->trigger();
   QVERIFY(E().DockFrames->isVisible());
+}
+
+// Invert, a shift of both planes and the standard mask on frames 2, 3 and 5: each one step,
+// the other frames untouched, the frame shown kept; undo gives every frame back.
+void TFrameStripTest::planeCommandsActOnEverySelectedFrame() {
+  TSpriteDocument before;
+  CopyDocument(E().Document(), before);
+  Click(1);
+  Click(2, Qt::ShiftModifier);
+  Click(4, Qt::ControlModifier);
+  QCOMPARE(E().SelectedFrames(), std::vector<int>({1, 2, 4}));
+  QCOMPARE(E().CurrentFrame(), 4);
+  const std::size_t steps = E().History().Count();
+  E().MiInvertSprite->trigger();
+  QCOMPARE(E().History().Count(), steps + 1);
+  QCOMPARE(QString::fromStdString(E().History().UndoText()), QStringLiteral("Invert sprite (3 frames)"));
+  QCOMPARE(E().CurrentFrame(), 4);
+  for (int f = 0; f < MaxFrames; ++f) {
+    const bool inverted = f == 1 || f == 2 || f == 4;
+    for (int x = 0; x < MaxSide; x += 7)
+      for (int y = 0; y < MaxSide; y += 5) {
+        QCOMPARE(E().Store().Pixel(f, false, x, y), std::uint8_t(before.Store.Pixel(f, false, x, y) ^ (inverted ? 1 : 0)));
+        QCOMPARE(E().Store().Pixel(f, true, x, y), before.Store.Pixel(f, true, x, y));
+      }
+  }
+  E().Window().findChild<QAction*>("MiShiftBoth3")->trigger();
+  E().MiGenStdMask->trigger();
+  QCOMPARE(E().History().Count(), steps + 3);
+  for (int f : {0, 3, 5})
+    for (bool mask : {false, true}) QVERIFY(E().Store().Plane(f, mask) == before.Store.Plane(f, mask));
+  QCOMPARE(E().Store().Pixel(2, false, 0, 0), std::uint8_t(0));  // shifted right: a clear column came in
+  for (int i = 0; i < 3; ++i) E().MiUndo->trigger();
+  for (int f = 0; f < MaxFrames; ++f)
+    for (bool mask : {false, true}) QVERIFY(E().Store().Plane(f, mask) == before.Store.Plane(f, mask));
+  QCOMPARE(E().CurrentFrame(), 4);
 }
 
 QTEST_MAIN(TFrameStripTest)
