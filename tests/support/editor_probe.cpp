@@ -108,6 +108,9 @@ const TShapeOverlay& TEditorProbe::ShapeOverlay() const { return Canvas().ShapeO
 std::optional<TCellRect> TEditorProbe::Selection() const { return Session().Selection(); }
 std::vector<int> TEditorProbe::SelectedFrames() const { return Session().SelectedFrames(); }
 int TEditorProbe::ThumbnailsDrawn() const { return FWindow->findChild<TFrameStrip*>()->ThumbnailsDrawn(); }
+void TEditorProbe::DropSelectedFramesBefore(int before) {
+  FWindow->findChild<TFrameStrip*>()->MoveSelectedFramesBefore(before);
+}
 const TFloating* TEditorProbe::Floating() const {
   return Session().Floating() ? &*Session().Floating() : nullptr;
 }

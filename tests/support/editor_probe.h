@@ -337,6 +337,8 @@ class TEditorProbe {
   std::vector<int> SelectedFrames() const;
   // Thumbnails the frame strip has drawn since the window was made.
   int ThumbnailsDrawn() const;
+  // The selected thumbnails dragged and dropped before frame `before` of the strip.
+  void DropSelectedFramesBefore(int before);
 
   // --- setting a case up ---
   // `change` makes the document what the case needs, and the window takes it as Open takes a

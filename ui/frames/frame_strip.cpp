@@ -2,21 +2,52 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QDropEvent>
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QMainWindow>
 #include <QMenu>
 #include <QScrollBar>
+#include <functional>
 
 #include "commands/commands.h"
 #include "frames/frame_strip_model.h"
 #include "history/document_change.h"
+#include "history/frame_order_step.h"
 #include "preview/preview_dock.h"
 #include "session/editor_session.h"
 
+namespace {
+
+// The strip's list: thumbnails dragged within it are dropped as a move of the selected frames.
+class TFrameStripView : public QListView {
+ public:
+  explicit TFrameStripView(std::function<void(int before)> drop) : FDrop(std::move(drop)) {}
+
+ protected:
+  void dropEvent(QDropEvent* event) override {
+    if (event->source() != this) {
+      event->ignore();
+      return;
+    }
+    // Before the thumbnail under the pointer, or after the last one.
+    const QModelIndex under = indexAt(event->position().toPoint());
+    int before = under.isValid() ? under.row() : model()->rowCount();
+    if (under.isValid() && event->position().x() > visualRect(under).center().x()) ++before;
+    event->setDropAction(Qt::IgnoreAction);  // the model is not asked to move anything itself
+    event->accept();
+    FDrop(before);
+  }
+
+ private:
+  std::function<void(int)> FDrop;
+};
+
+}  // namespace
+
 TFrameStrip::TFrameStrip(TEditorSession& session, TCommands& commands, QMainWindow* window, TPreviewDock* preview)
     : QObject(&commands), FSession(session), DockFrames(new QDockWidget(tr("Frames"), window)),
-      FrameStrip(new QListView) {
+      FrameStrip(new TFrameStripView([this](int before) { MoveSelectedFramesBefore(before); })) {
   setObjectName("FrameStripControls");
   // The thumbnails are drawn over the preview's background, and again when it changes.
   FModel = new TFrameStripModel(
@@ -34,6 +65,11 @@ TFrameStrip::TFrameStrip(TEditorSession& session, TCommands& commands, QMainWind
   FrameStrip->setIconSize(QSize(ThumbnailBox, ThumbnailBox));
   FrameStrip->setGridSize(QSize(ThumbnailBox + 16, ThumbnailBox + 24));
   FrameStrip->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  FrameStrip->setDragEnabled(true);
+  FrameStrip->setAcceptDrops(true);
+  FrameStrip->setDropIndicatorShown(true);
+  FrameStrip->setDragDropMode(QAbstractItemView::DragDrop);
+  FrameStrip->setDefaultDropAction(Qt::MoveAction);
   FrameStrip->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   FrameStrip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   FrameStrip->setFixedHeight(ThumbnailBox + 24 + FrameStrip->horizontalScrollBar()->sizeHint().height() + 8);
@@ -70,6 +106,20 @@ void TFrameStrip::MiSelectAllFramesClick(QObject*) {
   std::vector<int> all(std::size_t(FSession.Settings().FrameCount));
   for (std::size_t f = 0; f < all.size(); ++f) all[f] = int(f);
   FSession.SelectFrames(std::move(all));
+}
+
+void TFrameStrip::MoveSelectedFramesBefore(int before) {
+  const std::vector<int> moved = FSession.SelectedFrames();
+  const int count = FSession.Settings().FrameCount;
+  const std::vector<int> order = OrderMovingFrames(count, moved, before);
+  std::unique_ptr<TEditStep> step = MakeFrameOrderStep(order);
+  if (!step) return;
+  FSession.InterruptPointer();
+  FSession.Execute(std::move(step));
+  std::vector<int> placed;
+  for (int i = 0; i < count; ++i)
+    if (std::binary_search(moved.begin(), moved.end(), order[std::size_t(i)])) placed.push_back(i);
+  FSession.SelectFrames(std::move(placed));
 }
 
 void TFrameStrip::DocumentChanged(const TDocumentChange& change) {

@@ -26,6 +26,9 @@ class TFrameStrip : public QObject {
   TFrameStrip(TEditorSession& session, TCommands& commands, QMainWindow* window, TPreviewDock* preview);
 
   void MiSelectAllFramesClick(QObject* Sender);
+  // The selected frames, dragged, dropped before frame `before` (the frame count: at the end):
+  // they move there in their order as one step, and stay selected.
+  void MoveSelectedFramesBefore(int before);
   // Thumbnails drawn since the strip was made, for the tests and the figures.
   int ThumbnailsDrawn() const;
 

@@ -14,6 +14,11 @@ TFrameStripModel::TFrameStripModel(TEditorSession& session, std::function<TPrevi
 
 int TFrameStripModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : FRows; }
 
+Qt::ItemFlags TFrameStripModel::flags(const QModelIndex& index) const {
+  const Qt::ItemFlags flags = QAbstractListModel::flags(index) | Qt::ItemIsDropEnabled;
+  return index.isValid() ? flags | Qt::ItemIsDragEnabled : flags;
+}
+
 QVariant TFrameStripModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= FRows) return {};
   switch (role) {

@@ -24,6 +24,9 @@ class TFrameStripModel : public QAbstractListModel {
   TFrameStripModel(TEditorSession& session, std::function<TPreviewBackground()> background, QObject* parent);
 
   int rowCount(const QModelIndex& parent = {}) const override;
+  // Thumbnails are dragged to move frames; the strip takes the drop itself.
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
   QVariant data(const QModelIndex& index, int role) const override;
 
   // What the change touched is drawn again when next shown; rows come and go with the count.

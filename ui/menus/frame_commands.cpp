@@ -3,6 +3,7 @@
 #include "commands/commands.h"
 #include "editing/clip.h"
 #include "history/frame_edit_step.h"
+#include "history/frames_step.h"
 #include "session/editor_session.h"
 
 TFrameCommands::TFrameCommands(TEditorSession& session, TCommands& commands) : QObject(&commands), FSession(session) {
@@ -37,9 +38,30 @@ void TFrameCommands::RunFrameCommand(TFrameCommand command) {
 
 void TFrameCommands::MiInsertFrameClick(QObject*) { RunFrameCommand(TFrameCommand::Insert); }
 
-void TFrameCommands::MiDuplicateFrameClick(QObject*) { RunFrameCommand(TFrameCommand::Duplicate); }
+void TFrameCommands::MiDuplicateFrameClick(QObject*) { RunOnSelectedFrames(TFrameCommand::Duplicate); }
 
-void TFrameCommands::MiDeleteFrameClick(QObject*) { RunFrameCommand(TFrameCommand::Delete); }
+void TFrameCommands::MiDeleteFrameClick(QObject*) { RunOnSelectedFrames(TFrameCommand::Delete); }
+
+// With several frames selected in the frame strip, each of them, as one step: from the last
+// one back, so that the frames still to do keep their numbers (a duplicate goes right after
+// its frame). Deleting every frame keeps the first; duplicates stop at 128 frames.
+void TFrameCommands::RunOnSelectedFrames(TFrameCommand command) {
+  const std::vector<int> frames = FSession.SelectedFrames();
+  if (frames.size() <= 1) {
+    RunFrameCommand(command);
+    return;
+  }
+  if (!FrameCommandAllowed(FSession.Settings(), command)) return;
+  std::vector<TStepMaker> makers;
+  for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame)
+    makers.push_back([command, at = *frame](TSpriteDocument& document) {
+      document.Settings.CurrentFrame = at;
+      return MakeFrameEditStep(document, command);
+    });
+  FSession.InterruptPointer();
+  FSession.Execute(MakeFramesStep(FrameStepText(command) + " (" + std::to_string(frames.size()) + " frames)",
+                                  std::move(makers)));
+}
 
 // The frame buffer is no part of the document: copying changes nothing that is saved.
 void TFrameCommands::MiCopyFrameClick(QObject*) {

@@ -25,6 +25,7 @@ class TFrameCommands : public QObject {
   void MiPasteFrameClick(QObject* Sender);
   // Insert, duplicate or delete at the current frame, as one step; nothing at the count limit.
   void RunFrameCommand(TFrameCommand command);
+  void RunOnSelectedFrames(TFrameCommand command);
   // Shows frame `frame` (0-based) when it is in use and not shown already.
   void GoToFrame(int frame);
 

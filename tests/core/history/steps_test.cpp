@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <memory>
+#include <random>
+#include <algorithm>
 
 #include "support/document_compare.h"
 #include "editing/clip.h"
@@ -17,6 +19,7 @@
 #include "history/cells_step.h"
 #include "history/both_planes_step.h"
 #include "history/frame_move_step.h"
+#include "history/frame_order_step.h"
 #include "history/frames_step.h"
 #include "history/history.h"
 #include "history/plane_step.h"
@@ -308,5 +311,57 @@ TEST(FramesStep, UndoAndRedoGiveBothDocumentsAndKeepTheFrameShown) {
   EXPECT_TRUE(SameDocument(*doc, *before));
   history.Redo(*doc);
   EXPECT_TRUE(SameDocument(*doc, *after));
-  EXPECT_EQ(MakeFramesStep("None", {}), nullptr);
+  EXPECT_EQ(MakeFramesStep("None", std::vector<std::unique_ptr<TEditStep>>{}), nullptr);
+  EXPECT_EQ(MakeFramesStep("None", std::vector<TStepMaker>{}), nullptr);
+}
+
+// Frames moved within the frames in use: against a plain model of the order, on random
+// selections; undo gives the document back; the frames beyond the count stay.
+TEST(FrameOrderStep, MovesThePicturesAsTheModelSaysAndUndoes) {
+  std::mt19937 rng(8);
+  auto doc = std::make_unique<TSpriteDocument>();
+  FillRandom(doc->Store, 19u, 12);
+  auto before = std::make_unique<TSpriteDocument>();
+  for (int round = 0; round < 30; ++round) {
+    const int count = 2 + int(rng() % 9);
+    doc->Settings.FrameCount = count;
+    doc->Settings.CurrentFrame = int(rng() % count);
+    std::vector<int> moved;
+    for (int f = 0; f < count; ++f)
+      if (rng() % 3 == 0) moved.push_back(f);
+    if (moved.empty()) moved.push_back(int(rng() % count));
+    const int target = int(rng() % (count + 1));
+    // The model: the frames not moved, in order, with the moved ones in before `target`.
+    std::vector<int> expected;
+    for (int f = 0; f < target; ++f)
+      if (std::find(moved.begin(), moved.end(), f) == moved.end()) expected.push_back(f);
+    expected.insert(expected.end(), moved.begin(), moved.end());
+    for (int f = target; f < count; ++f)
+      if (std::find(moved.begin(), moved.end(), f) == moved.end()) expected.push_back(f);
+    std::vector<int> shuffled = moved;
+    std::shuffle(shuffled.begin(), shuffled.end(), rng);
+    ASSERT_EQ(OrderMovingFrames(count, shuffled, target), expected);
+
+    CopyDocument(*doc, *before);
+    auto step = MakeFrameOrderStep(expected);
+    bool same = true;
+    for (int i = 0; i < count; ++i) same = same && expected[std::size_t(i)] == i;
+    if (same) {
+      EXPECT_EQ(step, nullptr);
+      continue;
+    }
+    THistory history;
+    history.Push(*doc, std::move(step));
+    for (int i = 0; i < MaxFrames; ++i)
+      for (bool mask : {false, true}) {
+        const int from = i < count ? expected[std::size_t(i)] : i;
+        ASSERT_TRUE(doc->Store.Plane(i, mask) == before->Store.Plane(from, mask)) << round << " frame " << i;
+      }
+    EXPECT_EQ(expected[std::size_t(doc->Settings.CurrentFrame)], before->Settings.CurrentFrame);
+    history.Undo(*doc);
+    EXPECT_TRUE(SameDocument(*doc, *before));
+  }
+  EXPECT_EQ(MakeFrameOrderStep({0, 0, 1}), nullptr);
+  EXPECT_EQ(MakeFrameOrderStep({1, 2}), nullptr);
+  EXPECT_EQ(MakeFrameOrderStep({}), nullptr);
 }

@@ -28,6 +28,8 @@ class TFrameStripTest : public QObject {
   void thumbnailRedrawnOnlyWhenItsFrameChanges();
   void contextMenuAndViewItem();
   void planeCommandsActOnEverySelectedFrame();
+  void droppedThumbnailsMoveTheirFrames();
+  void deleteAndDuplicateEverySelectedFrame();
 
  private:
   std::unique_ptr<TEditorProbe> FEditor;
@@ -193,6 +195,63 @@ void TFrameStripTest::planeCommandsActOnEverySelectedFrame() {
   for (int f = 0; f < MaxFrames; ++f)
     for (bool mask : {false, true}) QVERIFY(E().Store().Plane(f, mask) == before.Store.Plane(f, mask));
   QCOMPARE(E().CurrentFrame(), 4);
+}
+
+void TFrameStripTest::droppedThumbnailsMoveTheirFrames() {
+  TSpriteDocument before;
+  CopyDocument(E().Document(), before);
+  Click(0);
+  Click(3, Qt::ControlModifier);  // frames 1 and 4, the 4th current
+  E().DropSelectedFramesBefore(6);  // to the end
+  // The order is 2 3 5 6 1 4: the pictures moved, the selection and the current frame with them.
+  const int order[] = {1, 2, 4, 5, 0, 3};
+  for (int i = 0; i < 6; ++i)
+    for (bool mask : {false, true}) QVERIFY(E().Store().Plane(i, mask) == before.Store.Plane(order[i], mask));
+  for (int f = 6; f < MaxFrames; ++f) QVERIFY(E().Store().Plane(f, false) == before.Store.Plane(f, false));
+  QCOMPARE(E().SelectedFrames(), std::vector<int>({4, 5}));
+  QCOMPARE(E().CurrentFrame(), 5);
+  QCOMPARE(E().FrameStrip->currentIndex().row(), 5);
+  QCOMPARE(QString::fromStdString(E().History().UndoText()), QStringLiteral("Move frames"));
+  E().MiUndo->trigger();
+  for (int i = 0; i < MaxFrames; ++i) QVERIFY(E().Store().Plane(i, true) == before.Store.Plane(i, true));
+  QCOMPARE(E().CurrentFrame(), 3);
+  // Dropped where they are already: no step.
+  const std::size_t steps = E().History().Count();
+  Click(2);
+  E().DropSelectedFramesBefore(2);
+  E().DropSelectedFramesBefore(3);
+  QCOMPARE(E().History().Count(), steps);
+}
+
+void TFrameStripTest::deleteAndDuplicateEverySelectedFrame() {
+  TSpriteDocument before;
+  CopyDocument(E().Document(), before);
+  Click(1);
+  Click(3, Qt::ShiftModifier);  // 2, 3, 4
+  E().MiDuplicateFrame->trigger();
+  QCOMPARE(E().FrameCount(), 9);
+  const int duplicated[] = {0, 1, 1, 2, 2, 3, 3, 4, 5};
+  for (int i = 0; i < 9; ++i) QVERIFY(E().Store().Plane(i, false) == before.Store.Plane(duplicated[i], false));
+  QCOMPARE(E().History().Count(), std::size_t(1));
+  E().MiUndo->trigger();
+  QCOMPARE(E().FrameCount(), 6);
+  for (int i = 0; i < MaxFrames; ++i) QVERIFY(E().Store().Plane(i, false) == before.Store.Plane(i, false));
+  Click(1);
+  Click(4, Qt::ControlModifier);  // 2 and 5
+  E().MiDeleteFrame->trigger();
+  QCOMPARE(E().FrameCount(), 4);
+  const int kept[] = {0, 2, 3, 5};
+  for (int i = 0; i < 4; ++i) QVERIFY(E().Store().Plane(i, true) == before.Store.Plane(kept[i], true));
+  QCOMPARE(QString::fromStdString(E().History().UndoText()), QStringLiteral("Delete frame (2 frames)"));
+  E().MiUndo->trigger();
+  QCOMPARE(E().FrameCount(), 6);
+  QCOMPARE(E().CurrentFrame(), 4);
+  for (int i = 0; i < MaxFrames; ++i) QVERIFY(E().Store().Plane(i, true) == before.Store.Plane(i, true));
+  // Every frame selected: the first stays.
+  E().MiSelectAllFrames->trigger();
+  E().MiDeleteFrame->trigger();
+  QCOMPARE(E().FrameCount(), 1);
+  QVERIFY(E().Store().Plane(0, false) == before.Store.Plane(0, false));
 }
 
 QTEST_MAIN(TFrameStripTest)
