@@ -111,7 +111,7 @@ bool TCommands::Enabled(TWhen when) const {
     case TWhen::Modified: return FSession.Modified() || FSession.Floating();
     case TWhen::FrameToAdd: return s.FrameCount < MaxFrames;
     case TWhen::FrameToDelete: return s.FrameCount > 1;
-    case TWhen::FrameClip: return FSession.FrameClip().has_value();
+    case TWhen::FrameClip: return !FSession.FrameClips().empty();
     case TWhen::FrameBefore: return s.CurrentFrame > 0;
     case TWhen::FrameAfter: return s.CurrentFrame < s.FrameCount - 1;
     case TWhen::Selection: return FSession.Selection() || FSession.Floating();

@@ -1,5 +1,7 @@
 #include "menus/frame_commands.h"
 
+#include <algorithm>
+
 #include "commands/commands.h"
 #include "editing/clip.h"
 #include "history/frame_edit_step.h"
@@ -63,14 +65,34 @@ void TFrameCommands::RunOnSelectedFrames(TFrameCommand command) {
                                   std::move(makers)));
 }
 
-// The frame buffer is no part of the document: copying changes nothing that is saved.
+// The frame buffer is no part of the document: copying changes nothing that is saved. With
+// several frames selected in the frame strip, it holds each of them, in order.
 void TFrameCommands::MiCopyFrameClick(QObject*) {
   const TSpriteDocument& document = FSession.Document();
-  FSession.SetFrameClip(TakeFrameClip(document.Store, document.Settings.CurrentFrame, TCellRect::WholePlane()));
+  std::vector<TClip> clips;
+  for (int frame : FSession.SelectedFrames())
+    clips.push_back(TakeFrameClip(document.Store, frame, TCellRect::WholePlane()));
+  FSession.SetFrameClips(std::move(clips));
 }
 
+// The frames copied, over the current frame and those after it, as far as the frames in use
+// go; several as one step.
 void TFrameCommands::MiPasteFrameClick(QObject*) {
-  if (!FSession.FrameClip()) return;
+  const std::vector<TClip>& clips = FSession.FrameClips();
+  if (clips.empty()) return;
   FSession.InterruptPointer();
-  FSession.Execute(MakeFramePasteStep(FSession.Document(), *FSession.FrameClip()));
+  const TDocumentSettings& s = FSession.Settings();
+  const int first = s.CurrentFrame;
+  const int count = std::min(int(clips.size()), s.FrameCount - first);
+  if (count == 1) {
+    FSession.Execute(MakeFramePasteStep(FSession.Document(), clips.front()));
+    return;
+  }
+  std::vector<TStepMaker> makers;
+  for (int i = 0; i < count; ++i)
+    makers.push_back([frame = first + i, clip = clips[std::size_t(i)]](TSpriteDocument& document) {
+      document.Settings.CurrentFrame = frame;
+      return MakeFramePasteStep(document, clip);
+    });
+  FSession.Execute(MakeFramesStep("Paste frame (" + std::to_string(count) + " frames)", std::move(makers)));
 }

@@ -152,8 +152,8 @@ void TEditorSession::SetPlaneClip(TClip clip) {
   emit ClipsChanged();
 }
 
-void TEditorSession::SetFrameClip(TClip clip) {
-  FFrameClip = std::move(clip);
+void TEditorSession::SetFrameClips(std::vector<TClip> clips) {
+  FFrameClips = std::move(clips);
   emit ClipsChanged();
 }
 

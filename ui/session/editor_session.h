@@ -94,11 +94,12 @@ class TEditorSession : public QObject {
   // a way the pointer's gesture must not reach into.
   void InterruptPointer();
 
-  // --- the copy buffers: one plane of Copy sprite / Copy mask, both planes of Copy frame ---
+  // --- the copy buffers: one plane of Copy sprite / Copy mask, both planes of each frame of
+  // Copy frame (empty until a frame is copied) ---
   const std::optional<TClip>& PlaneClip() const { return FPlaneClip; }
-  const std::optional<TClip>& FrameClip() const { return FFrameClip; }
+  const std::vector<TClip>& FrameClips() const { return FFrameClips; }
   void SetPlaneClip(TClip clip);
-  void SetFrameClip(TClip clip);
+  void SetFrameClips(std::vector<TClip> clips);
 
   // --- the document's identity ---
   // Unsaved changes: the history away from the saved state, or a kept mark.
@@ -143,7 +144,7 @@ class TEditorSession : public QObject {
   THistory FHistory;
   TViewState FView;
   std::optional<TClip> FPlaneClip;
-  std::optional<TClip> FFrameClip;
+  std::vector<TClip> FFrameClips;
   std::optional<TCellRect> FSelection;
   std::optional<TFloating> FFloating;
   std::optional<TCellRect> FSelectionBeforeFloating;

@@ -30,6 +30,7 @@ class TFrameStripTest : public QObject {
   void planeCommandsActOnEverySelectedFrame();
   void droppedThumbnailsMoveTheirFrames();
   void deleteAndDuplicateEverySelectedFrame();
+  void copyAndPasteSeveralFrames();
 
  private:
   std::unique_ptr<TEditorProbe> FEditor;
@@ -252,6 +253,30 @@ void TFrameStripTest::deleteAndDuplicateEverySelectedFrame() {
   E().MiDeleteFrame->trigger();
   QCOMPARE(E().FrameCount(), 1);
   QVERIFY(E().Store().Plane(0, false) == before.Store.Plane(0, false));
+}
+
+// Frames 2 and 3 copied, pasted from frame 5 on: over 5 and 6; from frame 6 on, the last frame
+// in use, over 6 alone.
+void TFrameStripTest::copyAndPasteSeveralFrames() {
+  TSpriteDocument before;
+  CopyDocument(E().Document(), before);
+  Click(1);
+  Click(2, Qt::ShiftModifier);
+  E().MiCopyFrame->trigger();
+  Click(4);
+  E().MiPasteFrame->trigger();
+  QCOMPARE(E().History().Count(), std::size_t(1));
+  QCOMPARE(QString::fromStdString(E().History().UndoText()), QStringLiteral("Paste frame (2 frames)"));
+  const int from[] = {0, 1, 2, 3, 1, 2};
+  for (int i = 0; i < 6; ++i)
+    for (bool mask : {false, true}) QVERIFY(E().Store().Plane(i, mask) == before.Store.Plane(from[i], mask));
+  E().MiUndo->trigger();
+  Click(5);
+  E().MiPasteFrame->trigger();
+  QVERIFY(E().Store().Plane(5, false) == before.Store.Plane(1, false));
+  QVERIFY(E().Store().Plane(6, false) == before.Store.Plane(6, false));
+  QCOMPARE(E().FrameCount(), 6);
+  QCOMPARE(QString::fromStdString(E().History().UndoText()), QStringLiteral("Paste frame"));
 }
 
 QTEST_MAIN(TFrameStripTest)
