@@ -1,7 +1,6 @@
 #include "document/animation.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -72,6 +71,7 @@ bool TAnimation::UsesNothingNew() const {
 
 std::size_t AnimationHeapBytes(const TAnimation& animation) {
   std::size_t bytes = animation.Tags.capacity() * sizeof(TTag);
+  // A name longer than the string's own short buffer (15 letters) lives on the heap.
   for (const TTag& tag : animation.Tags) bytes += tag.Name.capacity() > 15 ? tag.Name.capacity() + 1 : 0;
   return bytes;
 }
