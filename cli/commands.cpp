@@ -58,9 +58,10 @@ TCommandResult RunInfo(const TCliRequest& r) {
   const TInputFile input = ReadInputFile(r.Input, ProjectFileMaxSize);
   if (input.Status != TReadStatus::Ok) return Refused(r.Input, ReadFailureText(input));
   TDocumentSettings settings;
-  const TDocumentRead read = ReadProjectHeader(input.Bytes, settings);
+  TAnimation animation;
+  const TDocumentRead read = ReadProjectHeader(input.Bytes, settings, animation);
   if (!read.Ok) return Refused(r.Input, read.Error);
-  return PrintText(InfoText(DisplayName(r.Input), settings, read.PreviousVersion, r.Json));
+  return PrintText(InfoText(DisplayName(r.Input), settings, animation, read.PreviousVersion, r.Json));
 }
 
 // Options each within its range can still number a long text past the last line BASIC takes;
@@ -135,9 +136,30 @@ TCommandResult RunImport(const TCliRequest& r) {
   return Write(r.Output, BuildDocumentFile(*document), input.Identity);
 }
 
+// The durations of frames 1 .. count, separated by `separator`.
+std::string DurationList(const TAnimation& a, int count, const char* separator) {
+  std::string text;
+  for (int f = 0; f < count; ++f) {
+    if (f > 0) text += separator;
+    text += std::to_string(a.Durations[std::size_t(f)]);
+  }
+  return text;
+}
+
+std::string TagsJson(const TAnimation& a) {
+  std::string text = "[";
+  for (const TTag& t : a.Tags) {
+    if (text.size() > 1) text += ',';
+    text += "{\"name\":" + JsonString(t.Name) + ",\"first\":" + std::to_string(t.First + 1) +
+            ",\"last\":" + std::to_string(t.Last + 1) + ",\"direction\":\"" + TagDirectionName(t.Direction) + "\"}";
+  }
+  return text + "]";
+}
+
 }  // namespace
 
-std::string InfoText(const std::string& name, const TDocumentSettings& s, bool previousVersion, bool json) {
+std::string InfoText(const std::string& name, const TDocumentSettings& s, const TAnimation& animation,
+                     bool previousVersion, bool json) {
   const TDataFormat& f = s.Format;
   const int mode = BitsPerByte(f.ByteMode);
   const int rawSize = RawDataSize(f, s.Width, s.Height, s.FrameCount);
@@ -150,6 +172,7 @@ std::string InfoText(const std::string& name, const TDocumentSettings& s, bool p
            "\",\"attr\":" + std::to_string(f.AttrChoice) + ",\"width\":" + std::to_string(s.Width) +
            ",\"height\":" + std::to_string(s.Height) + ",\"frames\":" + std::to_string(s.FrameCount) +
            ",\"current_frame\":" + std::to_string(s.CurrentFrame + 1) + ",\"raw_size\":" + std::to_string(rawSize) +
+           ",\"durations\":[" + DurationList(animation, s.FrameCount, ",") + "],\"tags\":" + TagsJson(animation) +
            ",\"previous_version\":" + (previousVersion ? "true" : "false") + "}\n";
   }
   std::string text;
@@ -168,6 +191,14 @@ std::string InfoText(const std::string& name, const TDocumentSettings& s, bool p
   line("frames:", std::to_string(s.FrameCount));
   line("current frame:", std::to_string(s.CurrentFrame + 1));
   line("raw export size:", std::to_string(rawSize) + " bytes");
+  // One duration when every frame has it, else each frame's in order.
+  const auto first = animation.Durations.begin();
+  const bool even = std::all_of(first, first + s.FrameCount, [&](std::uint16_t d) { return d == *first; });
+  line("durations:", even ? std::to_string(*first) + " ms each" : DurationList(animation, s.FrameCount, " ") + " ms");
+  if (animation.Tags.empty()) line("tags:", "none");
+  for (const TTag& t : animation.Tags)
+    line("tag:", t.Name + " frames " + std::to_string(t.First + 1) + "-" + std::to_string(t.Last + 1) + " " +
+                     TagDirectionName(t.Direction));
   line("previous version:", previousVersion ? "yes" : "no");
   return text;
 }

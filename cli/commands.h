@@ -17,7 +17,10 @@ TCommandResult RunCommand(const TCliRequest& request);
 // Writes the text to standard output; a failed write is refused with standard output named.
 TCommandResult PrintText(const std::string& text);
 
-// What `info` prints for a project's settings, as lines of text or as one JSON object. `name`
-// as given; the text escapes it with LineText, the JSON object as a JSON string.
+// What `info` prints for a project's settings, frame durations (frames 1 .. frame count) and
+// tags (frames 1-based), as lines of text or as one JSON object. `name` as given; the text
+// escapes it with LineText, the JSON object as a JSON string.
 struct TDocumentSettings;
-std::string InfoText(const std::string& name, const TDocumentSettings& settings, bool previousVersion, bool json);
+struct TAnimation;
+std::string InfoText(const std::string& name, const TDocumentSettings& settings, const TAnimation& animation,
+                     bool previousVersion, bool json);

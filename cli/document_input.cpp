@@ -31,10 +31,12 @@ bool LooksLikePng(std::span<const std::uint8_t> bytes) {
   return bytes.size() >= Signature.size() && std::equal(Signature.begin(), Signature.end(), bytes.begin());
 }
 
-TDocumentRead ReadProjectHeader(std::span<const std::uint8_t> bytes, TDocumentSettings& settings) {
+TDocumentRead ReadProjectHeader(std::span<const std::uint8_t> bytes, TDocumentSettings& settings,
+                                TAnimation& animation) {
   const TProjectStatus status = CheckProjectFile(bytes);
   if (status.Result != TProjectResult::Ok) return Refused(ProjectResultText(status.Result));
   settings = SettingsOf(status.Header);
+  animation = status.Animation;
   return {true, {}, status.PreviousVersion};
 }
 

@@ -22,8 +22,10 @@ struct TDocumentRead {
 // document as it was.
 TDocumentRead ReadProject(std::span<const std::uint8_t> bytes, TSpriteDocument& document);
 
-// The same checks, and only the settings: what `info` needs, without the pixels.
-TDocumentRead ReadProjectHeader(std::span<const std::uint8_t> bytes, TDocumentSettings& settings);
+// The same checks, and only the settings and the animation: what `info` needs, without the
+// pixels.
+TDocumentRead ReadProjectHeader(std::span<const std::uint8_t> bytes, TDocumentSettings& settings,
+                                TAnimation& animation);
 
 // A PNG read into the document with its data format (the width rounds up to the byte mode's
 // pixels); on an error the document is as it was.

@@ -51,6 +51,20 @@ int main(int argc, char* argv[]) {
     old[9] = 8;
     Write(root / "project_file", "previous.sprite", old);
   }
+  {
+    // Durations and tags in the animation block: after a drawn document's pixels, and after
+    // an empty one's with a record a later version might add.
+    TAnimation animation;
+    animation.Durations[0] = 40;
+    animation.Durations[1] = 65535;
+    animation.Tags = {{"walk", 0, 1, TTagDirection::PingPong}, {"_end", 127, 127, TTagDirection::Reverse}};
+    Write(root / "project_file", "tags.sprite", BuildProjectFile(store, header, animation));
+    TAnimation durations;
+    durations.Durations[2] = 1;
+    std::vector<std::uint8_t> later = BuildProjectFile(TSpriteStore(), header, durations);
+    later.insert(later.end(), {'P', 'R', 'O', 'F', 3, 0, 0, 0, 1, 2, 3});
+    Write(root / "project_file", "later.sprite", later);
+  }
 
   for (int mode = 0; mode < 2; ++mode)
     for (int order = 0; order < 4; ++order) {

@@ -1,7 +1,9 @@
 // Project-file loader: header checks, payload decoding and spreading into a store. The plane
 // with the stream's last set byte, the plane after it (loading clears the planes after the
 // last set byte instead of unpacking them) and one plane the input picks must hold exactly
-// the stream's pixels; the decoded stream must save and read back unchanged. The store and
+// the stream's pixels; the decoded stream must save and read back unchanged, with the
+// animation block's durations and tags. A damaged block is refused only for bytes that start
+// with its magic, and leaves what it was read into as it was. The store and
 // the stream buffers are kept between inputs: allocating 1.8 MB for every input would cost
 // more than the loading.
 #include <cstdint>
@@ -55,8 +57,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static std::uint8_t stream[PixelStreamSize];
   static std::uint8_t again[PixelStreamSize];
   const TProjectStatus file = CheckProjectFile({data, size});
+  const std::span<const std::uint8_t> after =
+      size >= std::size_t(ProjectHeaderSize) && file.Header.PackedLength <= size - ProjectHeaderSize
+          ? std::span<const std::uint8_t>(data, size).subspan(ProjectHeaderSize + file.Header.PackedLength)
+          : std::span<const std::uint8_t>();
+  if (file.Result == TProjectResult::DamagedAnimationBlock) {
+    FUZZ_CHECK(StartsAnimationBlock(after));
+    TAnimation untouched;
+    untouched.Tags.push_back({"kept", 1, 2, TTagDirection::Reverse});
+    const TAnimation copy = untouched;
+    FUZZ_CHECK(!ReadAnimationBlock(after, untouched) && untouched == copy);
+  }
   if (file.Result != TProjectResult::Ok) return 0;
   const TProjectHeader& header = file.Header;
+  // The block's values are within their ranges, and no block means the animation of a new
+  // document.
+  FUZZ_CHECK(CheckTags(file.Animation.Tags) == TTagCheck::Ok);
+  for (const std::uint16_t d : file.Animation.Durations) FUZZ_CHECK(d >= MinDuration);
+  if (!StartsAnimationBlock(after)) FUZZ_CHECK(file.Animation == TAnimation{});
   DecodePixelStream({data, size}, header, stream);
 
   // The checked planes start with every pixel set, so a plane the loader leaves out or
@@ -72,10 +90,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The writer packs the decoded stream so that it reads back byte for byte, with the same
   // settings (an earlier version's stream is simply saved in the current shape).
-  const std::vector<std::uint8_t> saved = BuildProjectFile(std::span<const std::uint8_t, PixelStreamSize>(stream), header);
+  const std::vector<std::uint8_t> saved =
+      BuildProjectFile(std::span<const std::uint8_t, PixelStreamSize>(stream), header, file.Animation);
   const TProjectStatus reread = CheckProjectFile(saved);
   FUZZ_CHECK(reread.Result == TProjectResult::Ok && !reread.PreviousVersion);
   FUZZ_CHECK(SameSettings(reread.Header, header));
+  FUZZ_CHECK(reread.Animation == file.Animation);
+  FUZZ_CHECK(saved.size() <= std::size_t(ProjectFileMaxSize));
   DecodePixelStream(saved, reread.Header, again);
   FUZZ_CHECK(std::memcmp(stream, again, PixelStreamSize) == 0);
   return 0;

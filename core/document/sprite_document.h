@@ -1,8 +1,10 @@
 #pragma once
 // The document: every pixel of every frame, plus the settings a project file keeps with them
-// (data format, sprite size, frame count and the frame being edited). The window and the edit
+// (data format, sprite size, frame count and the frame being edited) and how the frames play
+// (durations and tags). The window and the edit
 // history work on this one type; it needs no window.
 
+#include "document/animation.h"
 #include "document/data_format.h"
 #include "document/sprite_store.h"
 
@@ -19,6 +21,7 @@ struct TDocumentSettings {
 struct TSpriteDocument {
   TSpriteStore Store;
   TDocumentSettings Settings;
+  TAnimation Animation;  // frame durations and tags
 };
 
 // The width as the byte mode takes it: brought down to a multiple of the mode's pixels per

@@ -29,7 +29,7 @@ TDocumentSettings SettingsOf(const TProjectHeader& h) {
 }
 
 std::vector<std::uint8_t> BuildDocumentFile(const TSpriteDocument& document) {
-  return BuildProjectFile(document.Store, ProjectHeaderOf(document.Settings));
+  return BuildProjectFile(document.Store, ProjectHeaderOf(document.Settings), document.Animation);
 }
 
 TProjectStatus LoadDocumentFile(TSpriteDocument& document, std::span<const std::uint8_t> bytes,
@@ -39,5 +39,6 @@ TProjectStatus LoadDocumentFile(TSpriteDocument& document, std::span<const std::
   DecodePixelStream(bytes, status.Header, stream, fresh);
   SpreadPixelStream(document.Store, stream, status.Header.PlaneSide, status.Header.FrameCapacity, fresh);
   document.Settings = SettingsOf(status.Header);
+  document.Animation = status.Animation;
   return status;
 }

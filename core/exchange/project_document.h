@@ -1,6 +1,7 @@
 #pragma once
 // A whole document as a project file and back: the header's fields are the document's
-// settings (the current frame 1-based), the payload its pixels.
+// settings (the current frame 1-based), the payload its pixels, the animation block its
+// durations and tags.
 
 #include <cstdint>
 #include <span>

@@ -126,6 +126,9 @@ const char* ProjectResultText(TProjectResult result) {
     case TProjectResult::NotCompatible:
       return "This `Deduzu Sprite Project` file is not compatible with this version!\n"
              "Some of parameters exceed limits...";
+    case TProjectResult::DamagedAnimationBlock:
+      return "The animation block of the file (frame durations and tags) is damaged!\n"
+             "The file was not opened.";
   }
   return "";
 }
@@ -138,14 +141,16 @@ std::vector<std::uint8_t> BuildPixelStream(const TSpriteStore& store) {
 
 // Saving builds the stream in a buffer that no one clears first (every byte is written) and
 // packs it straight behind the header of the file, so the payload is never copied again.
-std::vector<std::uint8_t> BuildProjectFile(const TSpriteStore& store, const TProjectHeader& header) {
+std::vector<std::uint8_t> BuildProjectFile(const TSpriteStore& store, const TProjectHeader& header,
+                                           const TAnimation& animation) {
   const auto stream = std::make_unique_for_overwrite<std::uint8_t[]>(PixelStreamSize);
   WritePixelStream(store, stream.get());
-  return BuildProjectFile(std::span<const std::uint8_t, PixelStreamSize>(stream.get(), PixelStreamSize), header);
+  return BuildProjectFile(std::span<const std::uint8_t, PixelStreamSize>(stream.get(), PixelStreamSize), header,
+                          animation);
 }
 
 std::vector<std::uint8_t> BuildProjectFile(std::span<const std::uint8_t, PixelStreamSize> stream,
-                                           const TProjectHeader& header) {
+                                           const TProjectHeader& header, const TAnimation& animation) {
   std::size_t k = CutTrailingZeros(stream.data(), PixelStreamSize);
 
   std::vector<std::uint8_t> file;
@@ -169,6 +174,7 @@ std::vector<std::uint8_t> BuildProjectFile(std::span<const std::uint8_t, PixelSt
   h[10] = std::uint8_t(header.FrameCount);
   h[11] = std::uint8_t(header.CurrentFrame);
   PutLE32(h + 12, std::uint32_t(packed));
+  AppendAnimationBlock(file, animation);
   return file;
 }
 
@@ -187,9 +193,19 @@ TProjectStatus CheckProjectFile(std::span<const std::uint8_t> bytes) {
     result.Result = TProjectResult::NotCompatible;
     return result;
   }
-  // A payload that ends before its packed length is a damaged file, never a blank document.
-  if (result.Header.PackedLength > bytes.size() - ProjectHeaderSize) {
+  // A payload that ends before its packed length is a damaged file, never a blank document;
+  // so is one longer than the plain stream, which no writer makes (a file could hold one
+  // only since the limit grew by the animation block).
+  if (result.Header.PackedLength > bytes.size() - ProjectHeaderSize ||
+      result.Header.PackedLength > std::uint32_t(PixelStreamSize)) {
     result.Result = TProjectResult::UnexpectedLength;
+    return result;
+  }
+  // The whole block is read before any pixel is, so that a damaged one leaves the document as
+  // it was.
+  const auto after = bytes.subspan(ProjectHeaderSize + result.Header.PackedLength);
+  if (StartsAnimationBlock(after) && !ReadAnimationBlock(after, result.Animation)) {
+    result.Result = TProjectResult::DamagedAnimationBlock;
     return result;
   }
   result.PreviousVersion = result.Header.PlaneSide != MaxSide || result.Header.FrameCapacity != MaxFrames;

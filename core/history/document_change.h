@@ -1,7 +1,7 @@
 #pragma once
 // What a change of the document touched, so that each view redraws only that: the pixels of a
-// range of frames (in one plane or both, within a rectangle of cells), the settings, and the
-// frame being edited. A change may name more than changed, never less.
+// range of frames (in one plane or both, within a rectangle of cells), the settings, the
+// frame being edited, and the frames' durations and tags. A change may name more than changed, never less.
 
 #include <algorithm>
 
@@ -14,10 +14,11 @@ struct TDocumentChange {
   TCellRect Cells;                     // within them, the cells (WholePlane for whole-plane commands)
   bool Settings = false;               // data format, width, height or frame count
   bool CurrentFrame = false;           // the frame being edited changed
+  bool Animation = false;              // frame durations or tags
 
   // The cells of one plane of one frame; no change at all for an empty rectangle.
   static TDocumentChange Pixels(int frame, bool mask, TCellRect cells);
-  // Every pixel of every frame, the settings and the frame being edited.
+  // Every pixel of every frame, the settings, the frame being edited and the animation.
   static TDocumentChange Everything();
 
   // The union: what either touched.
@@ -26,7 +27,7 @@ struct TDocumentChange {
   // True when some pixel may have changed.
   bool HasPixels() const { return FirstFrame <= LastFrame && (Sprite || Mask) && !Cells.Empty(); }
   // True when nothing changed.
-  bool None() const { return !HasPixels() && !Settings && !CurrentFrame; }
+  bool None() const { return !HasPixels() && !Settings && !CurrentFrame && !Animation; }
   // True when pixels of `frame` may have changed.
   bool PixelsOf(int frame) const { return HasPixels() && frame >= FirstFrame && frame <= LastFrame; }
   // True when pixel (x, y) of plane `mask` of `frame` may have changed.
@@ -47,7 +48,7 @@ inline TDocumentChange TDocumentChange::Pixels(int frame, bool mask, TCellRect c
 }
 
 inline TDocumentChange TDocumentChange::Everything() {
-  return {0, MaxFrames - 1, true, true, TCellRect::WholePlane(), true, true};
+  return {0, MaxFrames - 1, true, true, TCellRect::WholePlane(), true, true, true};
 }
 
 inline TDocumentChange& TDocumentChange::operator|=(const TDocumentChange& other) {
@@ -68,5 +69,6 @@ inline TDocumentChange& TDocumentChange::operator|=(const TDocumentChange& other
   }
   Settings = Settings || other.Settings;
   CurrentFrame = CurrentFrame || other.CurrentFrame;
+  Animation = Animation || other.Animation;
   return *this;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editing/frame_ops.h"
+#include "history/animation_snapshot.h"
 #include "history/clip_snapshot.h"
 #include "history/frame_snapshot.h"
 
@@ -26,19 +27,25 @@ class TFrameEditStep : public TEditStep {
 
   void Redo(TSpriteDocument& document) override {
     TSpriteStore& store = document.Store;
+    const TAnimation before = document.Animation;
+    FAnimationBefore = TAnimationSnapshot::Of(before);
     switch (FCommand) {
       case TFrameCommand::Insert:
       case TFrameCommand::Duplicate:
         // The store's last frame is the one the new frame pushes out.
         FKept = TFrameSnapshot::Of(store, MaxFrames - 1);
-        if (FCommand == TFrameCommand::Insert)
+        if (FCommand == TFrameCommand::Insert) {
           InsertFrame(store, FCountBefore, FFrameBefore + 1);
-        else
+          document.Animation = AnimationAfterInsert(before, FCountBefore, FFrameBefore + 1);
+        } else {
           DuplicateFrame(store, FCountBefore, FFrameBefore);
+          document.Animation = AnimationAfterDuplicate(before, FCountBefore, FFrameBefore);
+        }
         break;
       case TFrameCommand::Delete:
         FKept = TFrameSnapshot::Of(store, FFrameBefore);
         DeleteFrame(store, FCountBefore, FFrameBefore);
+        document.Animation = AnimationAfterDelete(before, FCountBefore, FFrameBefore);
         break;
     }
     document.Settings.FrameCount = FCountAfter;
@@ -55,6 +62,9 @@ class TFrameEditStep : public TEditStep {
       DeleteFrame(store, FCountAfter, FFrameBefore + 1);
       FKept.RestoreTo(store, MaxFrames - 1);
     }
+    // A tag's span after the command does not tell where it was before (a frame put into it
+    // joined it), so the animation before is kept whole.
+    document.Animation = FAnimationBefore.Animation();
     document.Settings.FrameCount = FCountBefore;
     document.Settings.CurrentFrame = FFrameBefore;
   }
@@ -66,7 +76,9 @@ class TFrameEditStep : public TEditStep {
     return change;
   }
 
-  std::size_t Bytes() const override { return sizeof *this + Text().capacity() + FKept.Bytes(); }
+  std::size_t Bytes() const override {
+    return sizeof *this + Text().capacity() + FKept.Bytes() + FAnimationBefore.Bytes();
+  }
 
  private:
   TFrameCommand FCommand;
@@ -75,6 +87,7 @@ class TFrameEditStep : public TEditStep {
   int FCountAfter = 0;
   int FFrameAfter = 0;
   TFrameSnapshot FKept;
+  TAnimationSnapshot FAnimationBefore;
 };
 
 class TFramePasteStep : public TEditStep {

@@ -3,7 +3,9 @@
 // current frame duplicated, the current frame deleted, and a frame picture pasted over the
 // current frame. Each changes the frame count and the current frame as the command does and
 // gives both back exactly on undo; each keeps only the frame it overwrites (the store's last
-// frame, which an inserted frame pushes out; the deleted one; the one pasted over).
+// frame, which an inserted frame pushes out; the deleted one; the one pasted over). Insert,
+// duplicate and delete move the durations and tags with the frames (AnimationAfterInsert and
+// the others) and give back the animation as it was on undo.
 
 #include <memory>
 #include <string>

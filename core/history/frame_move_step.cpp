@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editing/frame_exchange.h"
+#include "history/animation_snapshot.h"
 
 namespace {
 
@@ -13,15 +14,20 @@ class TFrameMoveStep : public TEditStep {
 
   void Redo(TSpriteDocument& document) override {
     ExchangeFrames(document.Store, FFrom, FTo);
+    const TAnimation before = document.Animation;
+    FAnimationBefore = TAnimationSnapshot::Of(before);
+    document.Animation = AnimationAfterMove(before, std::max(FFrom, FTo) + 1, FFrom, FTo);
     document.Settings.CurrentFrame = FTo;
   }
 
   void Undo(TSpriteDocument& document) override {
     ExchangeFrames(document.Store, FFrom, FTo);
+    document.Animation = FAnimationBefore.Animation();
     document.Settings.CurrentFrame = FFrom;
   }
 
-  // Both planes of the two frames, and the current frame, which follows the picture.
+  // Both planes of the two frames, their durations and the tags, and the current frame, which
+  // follows the picture.
   TDocumentChange Change() const override {
     TDocumentChange change = TDocumentChange::Everything();
     change.FirstFrame = std::min(FFrom, FTo);
@@ -30,11 +36,14 @@ class TFrameMoveStep : public TEditStep {
     return change;
   }
 
-  std::size_t Bytes() const override { return sizeof *this + Text().capacity(); }
+  std::size_t Bytes() const override { return sizeof *this + Text().capacity() + FAnimationBefore.Bytes(); }
 
  private:
   int FFrom;
   int FTo;
+  // A tag's span after the move does not tell where it was before (the other frame may have
+  // joined it), so the animation before is kept.
+  TAnimationSnapshot FAnimationBefore;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Moving the current frame's picture to a neighbouring frame: both planes of the two frames
-// exchanged. The exchange is its own inverse, so the step keeps nothing but the two frames.
+// exchanged, with their durations, and the tags following the pictures (AnimationAfterMove).
+// The exchange of pixels is its own inverse; the step keeps the animation before it.
 
 #include <memory>
 

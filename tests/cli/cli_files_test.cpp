@@ -58,6 +58,8 @@ TEST_F(CliFiles, RefusedRunsGiveTheirStatusAndOneLine) {
   truncated.resize(100);
   auto incompatible = ProjectBytes;
   incompatible[8] = 250;  // a width beyond the plane
+  auto damagedBlock = ProjectBytes;  // a block whose record runs past the end
+  for (const char c : std::string("DZXBDURS\x04\x00\x00\x00\x64\x00")) damagedBlock.push_back(std::uint8_t(c));
   const auto none = [](CliFiles&) {};
   const TCase cases[] = {
       {"missing file", none, {"info", "@gone.sprite"}, 1, "@gone.sprite: Can't open this file!"},
@@ -69,6 +71,8 @@ TEST_F(CliFiles, RefusedRunsGiveTheirStatusAndOneLine) {
        "@notes.sprite: Unknown file header! This is not an `Deduzu Sprite Project` file!"},
       {"incompatible file", bytes("wide.sprite", incompatible), {"export", "@wide.sprite", "-o", "@out.bin"}, 1,
        "@wide.sprite: This `Deduzu Sprite Project` file is not compatible"},
+      {"damaged animation block", bytes("block.sprite", damagedBlock), {"export", "@block.sprite", "-o", "@out.bin"},
+       1, "@block.sprite: The animation block of the file (frame durations and tags) is damaged! The file was not opened."},
       {"too long", bytes("long.sprite", std::vector<std::uint8_t>(ProjectFileMaxSize + 1, 'S')),
        {"info", "@long.sprite"}, 1, "@long.sprite: File has unexpected length!"},
       {"directory input", [](CliFiles& t) { fs::create_directory(t.Path("dir.sprite")); },
@@ -293,6 +297,8 @@ TEST_F(CliFiles, InfoPrintsTheSettings) {
                          "frames:           8\n"
                          "current frame:    4\n"
                          "raw export size:  1152 bytes\n"
+                         "durations:        100 ms each\n"
+                         "tags:             none\n"
                          "previous version: no\n");
   Document->Settings.Format = {bm6BitReversed, doByColumnsZigZag, false, maDataLineFirst, 2};
   Document->Settings.Width = 18;
@@ -303,9 +309,44 @@ TEST_F(CliFiles, InfoPrintsTheSettings) {
             "{\"file\":\"standard input\",\"mode\":6,\"order\":\"columns-zigzag\",\"masked\":false,"
             "\"arrangement\":\"data-line-first\",\"attr\":2,\"width\":18,\"height\":24,\"frames\":8,"
             "\"current_frame\":4,\"raw_size\":"
-                + std::to_string(RawDataSize(Document->Settings.Format, 18, 24, 8)) + ",\"previous_version\":false}\n");
+                + std::to_string(RawDataSize(Document->Settings.Format, 18, 24, 8)) +
+                ",\"durations\":[100,100,100,100,100,100,100,100],\"tags\":[],\"previous_version\":false}\n");
   run = RunSprite({"info", "--json", Path("odd \"name\".sprite")});
   EXPECT_EQ(run.Out.rfind("{\"file\":\"" + Path("odd \\\"name\\\".sprite") + "\",", 0), 0u) << run.Out;
+}
+
+// Durations of frames 1 .. frame count and the tags, 1-based, as text and JSON; the pixels of
+// a file with the block export as without it.
+TEST_F(CliFiles, InfoPrintsDurationsAndTags) {
+  Document->Settings.FrameCount = 3;
+  Document->Settings.CurrentFrame = 0;
+  Document->Animation.Durations[0] = 40;
+  Document->Animation.Durations[2] = 65535;
+  Document->Animation.Durations[3] = 7;  // a hidden frame's: not shown
+  Document->Animation.Tags = {{"walk", 0, 1, TTagDirection::PingPong}, {"_all", 0, 2, TTagDirection::Reverse}};
+  const std::string path = SaveProject(*Document, "anim.sprite");
+  TProcessRun run = RunSprite({"info", path});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_NE(run.Out.find("\ndurations:        40 100 65535 ms\n"
+                         "tag:              walk frames 1-2 ping-pong\n"
+                         "tag:              _all frames 1-3 reverse\n"
+                         "previous version: no\n"),
+            std::string::npos)
+      << run.Out;
+  run = RunSprite({"info", "--json", path});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_NE(run.Out.find(",\"durations\":[40,100,65535],\"tags\":[{\"name\":\"walk\",\"first\":1,\"last\":2,"
+                         "\"direction\":\"ping-pong\"},{\"name\":\"_all\",\"first\":1,\"last\":3,"
+                         "\"direction\":\"reverse\"}],\"previous_version\":false}\n"),
+            std::string::npos)
+      << run.Out;
+
+  const TProcessRun withBlock = RunSprite({"export", path, "-o", "-", "--format", "raw"});
+  Document->Animation = {};
+  const TProcessRun without = RunSprite({"export", SaveProject(*Document, "none.sprite"), "-o", "-", "--format", "raw"});
+  ASSERT_EQ(withBlock.Status, 0) << withBlock.Err;
+  EXPECT_FALSE(withBlock.Out.empty());
+  EXPECT_EQ(withBlock.Out, without.Out);
 }
 
 // A file of a previous version: a plane side of 128 and room for 64 frames.

@@ -91,7 +91,7 @@ TEST_F(CliNames, InfoPrintsAForgedNameOnItsOneLine) {
   const std::string project = SaveProject(*Document, "ship\nframes: 99\n.sprite");
   TProcessRun run = RunSprite({"info", project});
   ASSERT_EQ(run.Status, 0) << run.Err;
-  EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 12) << run.Out;
+  EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 14) << run.Out;  // with durations and tags
   EXPECT_EQ(run.Out.rfind("file:             " + Path("ship\\nframes: 99\\n.sprite") + "\n", 0), 0u) << run.Out;
   EXPECT_EQ(run.Out.find("\nframes: 99"), std::string::npos) << run.Out;
   EXPECT_NE(run.Out.find("\nframes:           3\n"), std::string::npos) << run.Out;

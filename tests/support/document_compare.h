@@ -11,14 +11,15 @@ inline void CopyDocument(const TSpriteDocument& from, TSpriteDocument& to) {
   for (int f = 0; f < MaxFrames; ++f)
     for (bool mask : {false, true}) to.Store.Plane(f, mask) = from.Store.Plane(f, mask);
   to.Settings = from.Settings;
+  to.Animation = from.Animation;
 }
 
-// Every pixel of both planes of all 128 frames and the settings.
+// Every pixel of both planes of all 128 frames, the settings and the animation.
 inline bool SameDocument(const TSpriteDocument& a, const TSpriteDocument& b) {
   for (int f = 0; f < MaxFrames; ++f)
     for (bool mask : {false, true})
       if (std::memcmp(&a.Store.Plane(f, mask), &b.Store.Plane(f, mask), sizeof(TPlane)) != 0) return false;
-  return a.Settings == b.Settings;
+  return a.Settings == b.Settings && a.Animation == b.Animation;
 }
 
 // A fingerprint of every plane of every frame, position by position.

@@ -30,6 +30,13 @@ class FrameStepsTest : public ::testing::Test {
     First->Settings.Format.Masked = true;
     First->Settings.FrameCount = count;
     First->Settings.CurrentFrame = current;
+    // Durations of every frame and tags around the current frame and at the store's end, so
+    // that each command moves, grows, shrinks or drops some.
+    for (int f = 0; f < MaxFrames; ++f) First->Animation.Durations[std::size_t(f)] = std::uint16_t(1 + f * 37);
+    First->Animation.Tags = {{"here", current, current, TTagDirection::Forward},
+                             {"around", std::max(0, current - 1), std::min(127, current + 1), TTagDirection::PingPong},
+                             {"after", std::min(127, current + 1), std::min(127, current + 2), TTagDirection::Reverse},
+                             {"last", 127, 127, TTagDirection::Forward}};
     CopyDocument(*First, *Doc);
   }
   std::unique_ptr<TSpriteDocument> First = std::make_unique<TSpriteDocument>();
@@ -64,6 +71,7 @@ TEST_F(FrameStepsTest, EachCommandDoneUndoneRedoneMatchesTheModel) {
         break;
     }
     Pictures(*First, model, *Expected);
+    Expected->Animation = ModelAnimation(First->Animation, model);
     const bool removes = c.Command == TFrameCommand::Delete;
     Expected->Settings.FrameCount = c.Count + (removes ? -1 : 1);
     Expected->Settings.CurrentFrame = removes ? std::min(c.Current, c.Count - 2) : c.Current + 1;
@@ -106,30 +114,36 @@ TEST_F(FrameStepsTest, ARunOfFrameStepsUndoesToEachState) {
   THistory history;
   std::vector<std::uint64_t> hashes{PixelHash(Doc->Store)};
   std::vector<TDocumentSettings> settings{Doc->Settings};
+  std::vector<TAnimation> animations{Doc->Animation};
   const TFrameCommand run[] = {TFrameCommand::Duplicate, TFrameCommand::Insert, TFrameCommand::Delete,
                                TFrameCommand::Delete, TFrameCommand::Duplicate, TFrameCommand::Delete};
   for (TFrameCommand c : run) {
     history.Push(*Doc, MakeFrameEditStep(*Doc, c));
     hashes.push_back(PixelHash(Doc->Store));
     settings.push_back(Doc->Settings);
+    animations.push_back(Doc->Animation);
   }
   for (std::size_t i = hashes.size() - 1; i > 0; --i) {
     history.Undo(*Doc);
     EXPECT_EQ(PixelHash(Doc->Store), hashes[i - 1]) << "undo to state " << i - 1;
     EXPECT_EQ(Doc->Settings, settings[i - 1]);
+    EXPECT_EQ(Doc->Animation, animations[i - 1]);
   }
   EXPECT_TRUE(SameDocument(*Doc, *First));
   for (std::size_t i = 1; i < hashes.size(); ++i) {
     history.Redo(*Doc);
     EXPECT_EQ(PixelHash(Doc->Store), hashes[i]) << "redo to state " << i;
     EXPECT_EQ(Doc->Settings, settings[i]);
+    EXPECT_EQ(Doc->Animation, animations[i]);
   }
 }
 
-// An insert keeps the one frame it pushes out of the store: a few bytes when that frame is
-// clear, a packed random frame (two planes of at most 7,200 bytes) when it is not.
+// An insert keeps the one frame it pushes out of the store and the animation before it: a
+// few bytes when that frame is clear and the animation uses nothing new, a packed random
+// frame (two planes of at most 7,200 bytes) when it is not.
 TEST_F(FrameStepsTest, AnInsertKeepsOnlyThePushedOutFrame) {
   Start(5, 0);
+  Doc->Animation = {};
   auto bytesOf = [&] {
     THistory history;
     history.Push(*Doc, MakeFrameEditStep(*Doc, TFrameCommand::Insert));
@@ -141,7 +155,10 @@ TEST_F(FrameStepsTest, AnInsertKeepsOnlyThePushedOutFrame) {
   EXPECT_GT(full, 2 * 7200u);
   EXPECT_LT(full, 2 * 7200u + 1024u);
   for (bool mask : {false, true}) Doc->Store.Plane(MaxFrames - 1, mask) = {};
-  EXPECT_LT(bytesOf(), 512u);
+  const std::size_t clear = bytesOf();
+  EXPECT_LT(clear, 512u);
+  Doc->Animation = First->Animation;
+  EXPECT_GT(bytesOf(), clear + sizeof(TDurations));
 }
 
 // Paste frame writes both planes of the current frame and redoes the same picture, whatever

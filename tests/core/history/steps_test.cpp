@@ -16,6 +16,7 @@
 #include "exchange/clipboard_text.h"
 #include "exchange/project_document.h"
 #include "exchange/raw_layout.h"
+#include "history/animation_step.h"
 #include "history/cells_step.h"
 #include "history/both_planes_step.h"
 #include "history/frame_move_step.h"
@@ -25,6 +26,7 @@
 #include "history/plane_step.h"
 #include "history/settings_step.h"
 #include "history/whole_document_step.h"
+#include "support/frame_model.h"
 #include "support/random_fill.h"
 
 namespace {
@@ -51,6 +53,8 @@ void MakeDocument(TSpriteDocument& d, bool clearHidden) {
   d.Settings.Height = 24;
   d.Settings.FrameCount = 4;
   d.Settings.CurrentFrame = Frame;
+  for (int f = 0; f < MaxFrames; ++f) d.Animation.Durations[std::size_t(f)] = std::uint16_t(40 + f);
+  d.Animation.Tags = {{"walk", 0, Frame, TTagDirection::Forward}, {"rest", Frame + 1, 3, TTagDirection::PingPong}};
   if (clearHidden)
     for (bool mask : {false, true}) {
       TPlane& p = d.Store.Plane(Frame, mask);
@@ -127,8 +131,32 @@ std::vector<TStepCase> Cases() {
                      [to](THistory& h, TSpriteDocument& d) { h.Push(d, MakeFrameMoveStep(Frame, to)); },
                      [to](TSpriteDocument& d) {
                        ExchangeFrames(d.Store, Frame, to);
+                       TFrameList list = IdentityFrames();
+                       std::swap(list[Frame], list[std::size_t(to)]);
+                       d.Animation = ModelAnimation(d.Animation, list);
                        d.Settings.CurrentFrame = to;
                      }});
+  cases.push_back({"Set frame durations", false,
+                   [](THistory& h, TSpriteDocument& d) {
+                     const int frames[] = {0, Frame, 127};
+                     h.Push(d, MakeDurationStep(d.Animation, frames, 65535));
+                   },
+                   [](TSpriteDocument& d) {
+                     for (int f : {0, Frame, 127}) d.Animation.Durations[std::size_t(f)] = 65535;
+                   }});
+  cases.push_back({"Add tag", false,
+                   [](THistory& h, TSpriteDocument& d) {
+                     h.Push(d, MakeAddTagStep(d.Animation, {"jump", 1, 1, TTagDirection::Reverse}).Step);
+                   },
+                   [](TSpriteDocument& d) { d.Animation.Tags.push_back({"jump", 1, 1, TTagDirection::Reverse}); }});
+  cases.push_back({"Change tag", false,
+                   [](THistory& h, TSpriteDocument& d) {
+                     h.Push(d, MakeChangeTagStep(d.Animation, "walk", {"run", 0, 3, TTagDirection::PingPong}).Step);
+                   },
+                   [](TSpriteDocument& d) { d.Animation.Tags[0] = {"run", 0, 3, TTagDirection::PingPong}; }});
+  cases.push_back({"Remove tag", false,
+                   [](THistory& h, TSpriteDocument& d) { h.Push(d, MakeRemoveTagStep(d.Animation, "walk")); },
+                   [](TSpriteDocument& d) { d.Animation.Tags.erase(d.Animation.Tags.begin()); }});
   cases.push_back({"Settings", false,
                    [](THistory& h, TSpriteDocument& d) {
                      TDocumentSettings after = d.Settings;

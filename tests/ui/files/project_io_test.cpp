@@ -234,7 +234,7 @@ void TProjectIoTest::equalSettingsRunNoHandlerButRedraw() {
   QCOMPARE(canvas.pixel(3 * 12 + 5, 3 * 12 + 5), 0xFFFFFFFFu);
 }
 
-// 16 + 1,843,200 bytes with the payload stored plain: the longest file that passes.
+// 16 + 1,843,200 bytes with the payload stored plain: the longest file without an animation block.
 void TProjectIoTest::fileOfTheLongestLengthLoads() {
   TSpriteStore store;
   FillRandom(store, 11);
@@ -243,7 +243,7 @@ void TProjectIoTest::fileOfTheLongestLengthLoads() {
   const std::uint32_t length = PixelStreamSize;
   for (int i = 0; i < 4; ++i) file[12 + i] = std::uint8_t(length >> (8 * i));
   file.insert(file.end(), stream.begin(), stream.end());
-  QCOMPARE(int(file.size()), ProjectFileMaxSize);
+  QCOMPARE(int(file.size()), ProjectHeaderSize + PixelStreamSize);
   const QString path = Path("longest.sprite");
   WriteFile(path, file);
   Open(path);
