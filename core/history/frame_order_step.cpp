@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "history/animation_snapshot.h"
+
 namespace {
 
 bool IsPermutation(const std::vector<int>& order) {
@@ -35,13 +37,21 @@ class TFrameOrderStep : public TEditStep {
     for (std::size_t i = 0; i < FOrder.size(); ++i) FInverse[std::size_t(FOrder[i])] = int(i);
   }
 
+  // The durations move with their frames and the tags follow their pictures; the spans after
+  // a reorder cannot be worked back, so the animation before is kept.
   void Redo(TSpriteDocument& document) override {
+    if (!FKept) {
+      FBefore = TAnimationSnapshot::Of(document.Animation);
+      FKept = true;
+    }
     Arrange(document.Store, FOrder);
+    document.Animation = AnimationAfterReorder(document.Animation, FOrder);
     Follow(document, FInverse);
   }
 
   void Undo(TSpriteDocument& document) override {
     Arrange(document.Store, FInverse);
+    document.Animation = FBefore.Animation();
     Follow(document, FOrder);
   }
 
@@ -61,7 +71,8 @@ class TFrameOrderStep : public TEditStep {
   }
 
   std::size_t Bytes() const override {
-    return sizeof *this + Text().capacity() + (FOrder.capacity() + FInverse.capacity()) * sizeof(int);
+    return sizeof *this + Text().capacity() + (FOrder.capacity() + FInverse.capacity()) * sizeof(int) +
+           FBefore.Bytes();
   }
 
  private:
@@ -73,6 +84,8 @@ class TFrameOrderStep : public TEditStep {
 
   std::vector<int> FOrder;
   std::vector<int> FInverse;
+  TAnimationSnapshot FBefore;
+  bool FKept = false;
 };
 
 }  // namespace

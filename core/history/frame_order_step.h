@@ -1,7 +1,8 @@
 #pragma once
 // Frames put in another order (thumbnails dragged in the frame strip): a permutation of the
-// frames in use. The pictures move, both planes; the frames beyond the count stay where they
-// are; the current frame follows its picture. The permutation is all the step keeps.
+// frames in use. The pictures move, both planes, with their durations, and the tags follow
+// them; the frames beyond the count stay where they are; the current frame follows its
+// picture. The step keeps the permutation and the animation before it.
 
 #include <memory>
 #include <vector>

@@ -39,6 +39,9 @@ class TScriptedDialogs : public TDialogs {
   std::deque<std::optional<TSourceOptions>> SourceChoices;
   std::deque<std::optional<TImageExportChoice>> ImageExportChoices;
   std::deque<std::optional<TPngImportOptions>> ImageImportChoices;
+  // The next Frame properties answers: a duration (nothing: cancelled); the value offered last.
+  std::deque<std::optional<int>> DurationChoices;
+  int OfferedDuration = 0;
   QString Preview;
   // The choices the image dialogs opened with, last time.
   std::optional<TImageExportChoice> OfferedImageExport;
@@ -98,6 +101,11 @@ class TScriptedDialogs : public TDialogs {
     Shown.push_back({TShown::OptionsDialog, QStringLiteral("Import image..."), {}});
     OfferedImageImport = options;
     return Choose(ImageImportChoices, options);
+  }
+  bool AskFrameDuration(int frames, int& milliseconds) override {
+    Shown.push_back({TShown::OptionsDialog, QStringLiteral("Frame properties"), QString::number(frames)});
+    OfferedDuration = milliseconds;
+    return Choose(DurationChoices, milliseconds);
   }
 
   // "kind:title" of everything shown, for comparing whole sequences.

@@ -191,6 +191,8 @@ const TCommandRow Rows[] = {
          THandler::MiPasteFrameClick),
     Item(TMenuId::Frame, "MiSelectAllFrames", "Select &all frames", CtrlAlt(Qt::Key_A), 0, TWhen::Always,
          THandler::MiSelectAllFramesClick),
+    Item(TMenuId::Frame, "MiFrameProperties", "Frame pr&operties...", NoKey, 0, TWhen::Always,
+         THandler::MiFramePropertiesClick),
     Separator(TMenuId::Frame, "N12"),
     KeysItem(TMenuId::Frame, "MiPrevFrame", "Pre&vious frame", Qt::Key_PageUp, Alt(Qt::Key_Left), TWhen::FrameBefore,
              THandler::MiPrevFrameClick),

@@ -48,6 +48,7 @@ enum class THandler {
   MiFirstFrameClick,
   MiLastFrameClick,
   MiSelectAllFramesClick,
+  MiFramePropertiesClick,
   MiViewClick,
   MiViewFitClick,
   MiOnionSkinClick,

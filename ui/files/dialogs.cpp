@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -127,3 +128,12 @@ bool TQtDialogs::AskImageExportOptions(TImageExportChoice& choice, const TImageP
 }
 
 bool TQtDialogs::AskImageImportOptions(TPngImportOptions& options) { return RunImageImportDialog(FParent, options); }
+
+bool TQtDialogs::AskFrameDuration(int frames, int& milliseconds) {
+  bool ok = false;
+  const QString label = frames == 1 ? QStringLiteral("Duration of the frame, in milliseconds:")
+                                    : QStringLiteral("Duration of each of the %1 frames, in milliseconds:").arg(frames);
+  const int value = QInputDialog::getInt(FParent, QStringLiteral("Frame properties"), label, milliseconds, 1, 65535, 10, &ok);
+  if (ok) milliseconds = value;
+  return ok;
+}

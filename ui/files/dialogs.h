@@ -72,6 +72,9 @@ class TDialogs {
                                 const std::function<QString(const TSourceOptions&)>& preview) = 0;
   virtual bool AskImageExportOptions(TImageExportChoice& choice, const TImagePreviewFunction& preview) = 0;
   virtual bool AskImageImportOptions(TPngImportOptions& options) = 0;
+  // Frame properties: the duration of `frames` frames in milliseconds (1 .. 65535), edited in
+  // place; false when cancelled.
+  virtual bool AskFrameDuration(int frames, int& milliseconds) = 0;
 };
 
 // "desc (*.a;*.b)|*.a;*.b|..." as Qt's name filters "desc (*.a *.b);;...".
@@ -99,6 +102,7 @@ class TQtDialogs : public TDialogs {
                         const std::function<QString(const TSourceOptions&)>& preview) override;
   bool AskImageExportOptions(TImageExportChoice& choice, const TImagePreviewFunction& preview) override;
   bool AskImageImportOptions(TPngImportOptions& options) override;
+  bool AskFrameDuration(int frames, int& milliseconds) override;
 
  private:
   QString RunFileDialog(bool save, const TFileDialogSetup& setup);

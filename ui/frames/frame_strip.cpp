@@ -13,6 +13,8 @@
 #include "commands/commands.h"
 #include "frames/frame_strip_model.h"
 #include "history/document_change.h"
+#include "files/dialogs.h"
+#include "history/animation_step.h"
 #include "history/frame_order_step.h"
 #include "preview/preview_dock.h"
 #include "session/editor_session.h"
@@ -45,8 +47,9 @@ class TFrameStripView : public QListView {
 
 }  // namespace
 
-TFrameStrip::TFrameStrip(TEditorSession& session, TCommands& commands, QMainWindow* window, TPreviewDock* preview)
-    : QObject(&commands), FSession(session), DockFrames(new QDockWidget(tr("Frames"), window)),
+TFrameStrip::TFrameStrip(TEditorSession& session, TDialogs& dialogs, TCommands& commands, QMainWindow* window,
+                         TPreviewDock* preview)
+    : QObject(&commands), FSession(session), FDialogs(dialogs), DockFrames(new QDockWidget(tr("Frames"), window)),
       FrameStrip(new TFrameStripView([this](int before) { MoveSelectedFramesBefore(before); })) {
   setObjectName("FrameStripControls");
   // The thumbnails are drawn over the preview's background, and again when it changes.
@@ -63,7 +66,7 @@ TFrameStrip::TFrameStrip(TEditorSession& session, TCommands& commands, QMainWind
   FrameStrip->setResizeMode(QListView::Adjust);
   FrameStrip->setUniformItemSizes(true);
   FrameStrip->setIconSize(QSize(ThumbnailBox, ThumbnailBox));
-  FrameStrip->setGridSize(QSize(ThumbnailBox + 16, ThumbnailBox + 24));
+  FrameStrip->setGridSize(QSize(ThumbnailBox + 16, ThumbnailBox + 2 * FrameStrip->fontMetrics().height() + 10));
   FrameStrip->setSelectionMode(QAbstractItemView::ExtendedSelection);
   FrameStrip->setDragEnabled(true);
   FrameStrip->setAcceptDrops(true);
@@ -72,7 +75,7 @@ TFrameStrip::TFrameStrip(TEditorSession& session, TCommands& commands, QMainWind
   FrameStrip->setDefaultDropAction(Qt::MoveAction);
   FrameStrip->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   FrameStrip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  FrameStrip->setFixedHeight(ThumbnailBox + 24 + FrameStrip->horizontalScrollBar()->sizeHint().height() + 8);
+  FrameStrip->setFixedHeight(FrameStrip->gridSize().height() + FrameStrip->horizontalScrollBar()->sizeHint().height() + 8);
   // The Frame menu's commands, on the thumbnails.
   FrameStrip->setContextMenuPolicy(Qt::ActionsContextMenu);
   FrameStrip->addActions(commands.Menu(TMenuId::Frame)->actions());
@@ -92,6 +95,8 @@ TFrameStrip::TFrameStrip(TEditorSession& session, TCommands& commands, QMainWind
     if (item->objectName() == QLatin1String("MiPreview")) before = item;
   view->insertAction(before, frames);
   commands.Bind(THandler::MiSelectAllFramesClick, [this](QObject* sender) { MiSelectAllFramesClick(sender); });
+  commands.Bind(THandler::MiFramePropertiesClick, [this](QObject* sender) { MiFramePropertiesClick(sender); });
+  connect(FrameStrip, &QListView::doubleClicked, this, [this] { MiFramePropertiesClick(nullptr); });
 
   connect(&session, &TEditorSession::DocumentChanged, this, &TFrameStrip::DocumentChanged);
   connect(&session, &TEditorSession::FrameSelectionChanged, this, &TFrameStrip::ShowSelection);
@@ -106,6 +111,14 @@ void TFrameStrip::MiSelectAllFramesClick(QObject*) {
   std::vector<int> all(std::size_t(FSession.Settings().FrameCount));
   for (std::size_t f = 0; f < all.size(); ++f) all[f] = int(f);
   FSession.SelectFrames(std::move(all));
+}
+
+void TFrameStrip::MiFramePropertiesClick(QObject*) {
+  const std::vector<int> frames = FSession.SelectedFrames();
+  const TSpriteDocument& document = FSession.Document();
+  int milliseconds = document.Animation.Durations[std::size_t(document.Settings.CurrentFrame)];
+  if (!FDialogs.AskFrameDuration(int(frames.size()), milliseconds)) return;
+  FSession.Execute(MakeDurationStep(document.Animation, frames, milliseconds));
 }
 
 void TFrameStrip::MoveSelectedFramesBefore(int before) {

@@ -12,6 +12,7 @@ class QDockWidget;
 class QListView;
 class QMainWindow;
 class TCommands;
+class TDialogs;
 class TEditorSession;
 class TFrameStripModel;
 class TPreviewDock;
@@ -23,9 +24,13 @@ class TFrameStrip : public QObject {
  public:
   // The strip docks at the bottom of `window`; its thumbnails are drawn over `preview`'s
   // background.
-  TFrameStrip(TEditorSession& session, TCommands& commands, QMainWindow* window, TPreviewDock* preview);
+  TFrameStrip(TEditorSession& session, TDialogs& dialogs, TCommands& commands, QMainWindow* window,
+              TPreviewDock* preview);
 
   void MiSelectAllFramesClick(QObject* Sender);
+  // Frame properties (and a double-click on a thumbnail): the duration of every selected frame,
+  // asked once (offering the current frame's), set as one step.
+  void MiFramePropertiesClick(QObject* Sender);
   // The selected frames, dragged, dropped before frame `before` (the frame count: at the end):
   // they move there in their order as one step, and stay selected.
   void MoveSelectedFramesBefore(int before);
@@ -40,6 +45,7 @@ class TFrameStrip : public QObject {
   void TakeSelection();
 
   TEditorSession& FSession;
+  TDialogs& FDialogs;
   QDockWidget* DockFrames;
   QListView* FrameStrip;
   TFrameStripModel* FModel;

@@ -23,7 +23,10 @@ QVariant TFrameStripModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= FRows) return {};
   switch (role) {
     case Qt::DecorationRole: return Thumbnail(index.row());
-    case Qt::DisplayRole: return QString::number(index.row() + 1);
+    case Qt::DisplayRole:
+      return QStringLiteral("%1\n%2 ms")
+          .arg(index.row() + 1)
+          .arg(FSession.Document().Animation.Durations[std::size_t(index.row())]);
     case Qt::ToolTipRole: return QStringLiteral("Frame %1").arg(index.row() + 1);
     default: return {};
   }
@@ -72,6 +75,7 @@ void TFrameStripModel::DocumentChanged(const TDocumentChange& change) {
       Forget(0, MaxFrames - 1);
     }
   }
+  if (change.Animation && FRows > 0) emit dataChanged(index(0), index(FRows - 1), {Qt::DisplayRole});
   if (!change.HasPixels()) return;
   if (!s.Format.Masked && !change.Sprite) return;  // an unmasked sprite's picture has no mask
   if (change.Cells.Intersected({0, 0, s.Width, s.Height}).Empty()) return;  // hidden pixels only

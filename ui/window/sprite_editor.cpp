@@ -101,7 +101,7 @@ TSpriteEditor::TSpriteEditor(std::unique_ptr<TDialogs> dialogs, QWidget* parent)
   new TSelectionCommands(session, *F->Dialogs, *F->Commands);
   new TFrameCommands(session, *F->Commands);
   F->View = new TViewCommands(session, *F->Commands, this);
-  new TFrameStrip(session, *F->Commands, this, F->View->Preview());
+  new TFrameStrip(session, *F->Dialogs, *F->Commands, this, F->View->Preview());
   F->Commands->FinishShortcuts();
   F->Inspector = new TByteInspector(session, statusBar());
   F->Tools = new TToolBar(session, this);

@@ -370,6 +370,8 @@ TEST(FrameOrderStep, MovesThePicturesAsTheModelSaysAndUndoes) {
     std::shuffle(shuffled.begin(), shuffled.end(), rng);
     ASSERT_EQ(OrderMovingFrames(count, shuffled, target), expected);
 
+    for (int f = 0; f < MaxFrames; ++f) doc->Animation.Durations[std::size_t(f)] = std::uint16_t(1 + rng() % 500);
+    doc->Animation.Tags = {TTag{"walk", 0, count - 1, TTagDirection::PingPong}, TTag{"one", count / 2, count / 2, TTagDirection::Forward}};
     CopyDocument(*doc, *before);
     auto step = MakeFrameOrderStep(expected);
     bool same = true;
@@ -386,6 +388,10 @@ TEST(FrameOrderStep, MovesThePicturesAsTheModelSaysAndUndoes) {
         ASSERT_TRUE(doc->Store.Plane(i, mask) == before->Store.Plane(from, mask)) << round << " frame " << i;
       }
     EXPECT_EQ(expected[std::size_t(doc->Settings.CurrentFrame)], before->Settings.CurrentFrame);
+    // The durations went with their frames; the tags follow as the animation's own rule says.
+    for (int i = 0; i < count; ++i)
+      EXPECT_EQ(doc->Animation.Durations[std::size_t(i)], before->Animation.Durations[std::size_t(expected[std::size_t(i)])]);
+    EXPECT_EQ(doc->Animation, AnimationAfterReorder(before->Animation, expected));
     history.Undo(*doc);
     EXPECT_TRUE(SameDocument(*doc, *before));
   }

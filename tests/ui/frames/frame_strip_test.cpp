@@ -13,6 +13,7 @@
 #include "editing/preview_frame.h"
 #include "support/document_compare.h"
 #include "support/editor_probe.h"
+#include "support/scripted_dialogs.h"
 #include "support/random_fill.h"
 #include "widgets/spin_edit.h"
 
@@ -31,6 +32,7 @@ class TFrameStripTest : public QObject {
   void droppedThumbnailsMoveTheirFrames();
   void deleteAndDuplicateEverySelectedFrame();
   void copyAndPasteSeveralFrames();
+  void durationsSetForTheSelectedFramesAndSaved();
 
  private:
   std::unique_ptr<TEditorProbe> FEditor;
@@ -70,7 +72,7 @@ void TFrameStripTest::cleanup() { FEditor.reset(); }
 void TFrameStripTest::oneThumbnailAFrameDrawnAsThePreviewDrawsIt() {
   QVERIFY(E().DockFrames->isVisible());
   QCOMPARE(Model()->rowCount(), 6);
-  QCOMPARE(Model()->data(Model()->index(3, 0), Qt::DisplayRole).toString(), QStringLiteral("4"));
+  QCOMPARE(Model()->data(Model()->index(3, 0), Qt::DisplayRole).toString(), QStringLiteral("4\n100 ms"));
   for (const int background : {0, 2}) {  // black, checker: the preview's choice
     E().CbPreviewBackground->setCurrentIndex(background);
     for (int row = 0; row < 6; ++row) {
@@ -277,6 +279,59 @@ void TFrameStripTest::copyAndPasteSeveralFrames() {
   QVERIFY(E().Store().Plane(6, false) == before.Store.Plane(6, false));
   QCOMPARE(E().FrameCount(), 6);
   QCOMPARE(QString::fromStdString(E().History().UndoText()), QStringLiteral("Paste frame"));
+}
+
+// Frame properties sets the duration of every selected frame as one step; the strip shows it;
+// the project file keeps it (and a document without durations saves as it always did).
+void TFrameStripTest::durationsSetForTheSelectedFramesAndSaved() {
+  FEditor.reset();
+  TScriptedEditor f;
+  TEditorProbe& e = *f;
+  TScriptedDialogs& d = *f.Dialogs;
+  e.SetUpDocument([](TSpriteDocument& doc) {
+    doc.Settings.FrameCount = 4;
+    FillRandom(doc.Store, 6, 4);
+  });
+  QTemporaryDir dir;
+  d.Paths = {dir.filePath("plain.sprite")};
+  e.MiSaveAs->trigger();
+  const QByteArray plain = [&] {
+    QFile file(dir.filePath("plain.sprite"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }();
+  QVERIFY(!plain.isEmpty());
+  QVERIFY(!plain.contains("DZXB"));
+
+  e.SliderFrame->setValue(2);
+  e.MiSelectAllFrames->trigger();
+  d.DurationChoices = {std::optional<int>(40)};
+  e.Window().findChild<QAction*>("MiFrameProperties")->trigger();
+  QCOMPARE(d.OfferedDuration, 100);
+  QCOMPARE(d.Shown.back().Text, QStringLiteral("4"));  // asked once for the four frames
+  for (int frame = 0; frame < 4; ++frame) QCOMPARE(e.Document().Animation.Durations[std::size_t(frame)], 40);
+  QCOMPARE(e.Document().Animation.Durations[4], 100);
+  QCOMPARE(e.FrameStrip->model()->data(e.FrameStrip->model()->index(1, 0), Qt::DisplayRole).toString(),
+           QStringLiteral("2\n40 ms"));
+  QCOMPARE(e.History().Count(), std::size_t(1));
+  // A double-click asks for the frames selected, offering the current frame's duration.
+  e.SliderFrame->setValue(3);
+  QCOMPARE(e.SelectedFrames(), std::vector<int>({0, 1, 2, 3}));
+  d.DurationChoices = {std::nullopt};  // cancelled
+  const QRect third = e.FrameStrip->visualRect(e.FrameStrip->model()->index(2, 0));
+  QTest::mouseDClick(e.FrameStrip->viewport(), Qt::LeftButton, {}, third.center());
+  QCOMPARE(d.Shown.back().Title, QStringLiteral("Frame properties"));
+  QCOMPARE(e.History().Count(), std::size_t(1));
+  // Saved and read back.
+  d.Paths = {dir.filePath("timed.sprite")};
+  e.MiSaveAs->trigger();
+  e.MiUndo->trigger();
+  QCOMPARE(e.Document().Animation.Durations[0], 100);
+  d.Answers = {true};
+  d.Paths = {dir.filePath("timed.sprite")};
+  e.MiOpen->trigger();
+  QCOMPARE(e.Document().Animation.Durations[3], 40);
+  QCOMPARE(e.Document().Animation.Durations[4], 100);
+  QCOMPARE(d.Unexpected, 0);
 }
 
 QTEST_MAIN(TFrameStripTest)
