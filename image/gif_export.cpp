@@ -86,15 +86,17 @@ TGifExport ExportGif(const TSpriteDocument& document, const TGifOptions& options
     return finish(false);
   }
 
-  GraphicsControlBlock control{};
-  control.DisposalMode = DISPOSE_DO_NOT;
-  control.DelayTime = options.DelayCentiseconds;
-  control.TransparentColor = NO_TRANSPARENT_COLOR;
-  GifByteType controlBytes[4];
-  const std::size_t controlLength = EGifGCBToExtension(&control, controlBytes);
-
+  const TDurations& durations = document.Animation.Durations;
+  const bool timed = std::any_of(durations.begin(), durations.begin() + s.FrameCount,
+                                 [](std::uint16_t ms) { return ms != DefaultDuration; });
   std::vector<GifPixelType> line(static_cast<std::size_t>(width));
   for (int f = 0; f < s.FrameCount; ++f) {
+    GraphicsControlBlock control{};
+    control.DisposalMode = DISPOSE_DO_NOT;
+    control.DelayTime = timed ? GifDelayOf(durations[std::size_t(f)]) : options.DelayCentiseconds;
+    control.TransparentColor = NO_TRANSPARENT_COLOR;
+    GifByteType controlBytes[4];
+    const std::size_t controlLength = EGifGCBToExtension(&control, controlBytes);
     if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(controlLength), controlBytes) != GIF_OK ||
         EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) != GIF_OK) {
       error = gif->Error;

@@ -121,3 +121,34 @@ TEST(GifExport, RefusesScaleAndDelayOutOfRange) {
 }
 
 }  // namespace
+
+// Frames with durations of their own: each frame's delay is its duration in hundredths,
+// rounded, at least 2, and the delay option is not used; a document whose frames all last
+// 100 ms takes the option.
+TEST(GifExport, FramesTakeTheirDurations) {
+  auto doc = std::make_unique<TSpriteDocument>();
+  doc->Settings.Width = 12;
+  doc->Settings.Height = 2;
+  doc->Settings.FrameCount = 6;
+  const int durations[] = {1, 14, 15, 24, 25, 65535};
+  const int expected[] = {2, 2, 2, 2, 3, 6554};
+  for (int f = 0; f < 6; ++f) doc->Animation.Durations[std::size_t(f)] = std::uint16_t(durations[f]);
+  doc->Animation.Durations[6] = 7;  // beyond the count: no part of the file
+  TGifOptions options;
+  options.DelayCentiseconds = 40;
+  for (const bool timed : {true, false}) {
+    if (!timed)
+      for (int f = 0; f < 6; ++f) doc->Animation.Durations[std::size_t(f)] = 100;
+    const TGifExport out = ExportGif(*doc, options);
+    ASSERT_EQ(out.Error, "");
+    TReader reader;
+    auto gif = Slurp(out.File, reader);
+    ASSERT_TRUE(gif);
+    ASSERT_EQ(gif->ImageCount, 6);
+    for (int f = 0; f < 6; ++f) {
+      GraphicsControlBlock control{};
+      ASSERT_EQ(DGifSavedExtensionToGCB(gif.get(), f, &control), GIF_OK);
+      EXPECT_EQ(control.DelayTime, timed ? expected[f] : 40) << "frame " << f;
+    }
+  }
+}
