@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -14,8 +15,13 @@
 #include "support/random_fill.h"
 #include "canvas/canvas.h"
 #include "editing/floating.h"
+#include "frames/frame_strip_model.h"
+#include "history/document_change.h"
+#include "session/editor_session.h"
 
 namespace {
+
+constexpr std::size_t StoreBytes = std::size_t(2) * MaxFrames * PlanePixels;
 
 // What TPaintBox::paintEvent does for one exposed rectangle: the target is an ARGB32
 // premultiplied image, like the window's backing store.
@@ -126,6 +132,41 @@ int main(int argc, char* argv[]) {
     }
     view.Floating = nullptr;
     view.Marquee = {};
+  }
+
+  // The frame strip: all 128 thumbnails of 240 x 240 masked frames drawn, and after a one-cell
+  // edit the strip's work (the change taken in, the one thumbnail drawn again), beside a
+  // memcpy of the whole store.
+  {
+    std::vector<std::uint8_t> from(StoreBytes, 1), to(StoreBytes);
+    const double memcpyBase = MedianSeconds([&] { std::memcpy(to.data(), from.data(), StoreBytes); });
+    TEditorSession session;
+    session.ReplaceDocument(
+        [](TSpriteDocument& d) {
+          FillRandom(d.Store, 5, MaxFrames);
+          d.Settings.Width = d.Settings.Height = MaxSide;
+          d.Settings.FrameCount = MaxFrames;
+          d.Settings.Format.Masked = true;
+        },
+        false);
+    TFrameStripModel strip(session, [] { return pbChecker; }, nullptr);
+    const auto drawAll = [&] {
+      strip.RedrawAll();
+      for (int row = 0; row < MaxFrames; ++row) strip.data(strip.index(row), Qt::DecorationRole);
+    };
+    std::printf("baseline: memcpy of the 14,745,600-byte store = %.3f ms\n", memcpyBase * 1e3);
+    ok &= PrintRow("frame strip: all 128 thumbnails of 240x240 masked frames drawn", MedianSeconds(drawAll, 7),
+                   memcpyBase, 5);
+    drawAll();
+    const TDocumentChange oneCell = TDocumentChange::Pixels(37, false, {120, 80, 1, 1});
+    const int before = strip.ThumbnailsDrawn();
+    ok &= PrintRow("frame strip after a one-cell edit: the change taken in, its thumbnail drawn", MedianSeconds([&] {
+                     strip.DocumentChanged(oneCell);
+                     strip.data(strip.index(37), Qt::DecorationRole);  // the view repaints the row it was told of
+                   }),
+                   memcpyBase, 0.01);
+    // Each run drew exactly one thumbnail (the warm-up run and the timed runs).
+    ok &= strip.ThumbnailsDrawn() - before == 12;
   }
 
   // One pointer-stroke cell: the paint box repaints only the rectangle it invalidates.
