@@ -7,6 +7,7 @@
 #include "commands/commands.h"
 #include "document/program_version.h"
 #include "frames/frame_strip.h"
+#include "frames/tag_bar.h"
 #include "menus/edit_commands.h"
 #include "menus/file_commands.h"
 #include "menus/frame_commands.h"
@@ -108,6 +109,7 @@ const TShapeOverlay& TEditorProbe::ShapeOverlay() const { return Canvas().ShapeO
 std::optional<TCellRect> TEditorProbe::Selection() const { return Session().Selection(); }
 std::vector<int> TEditorProbe::SelectedFrames() const { return Session().SelectedFrames(); }
 int TEditorProbe::ThumbnailsDrawn() const { return FWindow->findChild<TFrameStrip*>()->ThumbnailsDrawn(); }
+QRect TEditorProbe::TagBarOf(const std::string& name) const { return static_cast<TTagBar*>(TagBar)->BarOf(name); }
 void TEditorProbe::DropSelectedFramesBefore(int before) {
   FWindow->findChild<TFrameStrip*>()->MoveSelectedFramesBefore(before);
 }

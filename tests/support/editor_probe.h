@@ -260,6 +260,9 @@ class TEditorProbe {
   QDockWidget* const DockFrames = Child<QDockWidget>("DockFrames");
   QListView* const FrameStrip = Child<QListView>("FrameStrip");
   QAction* const MiSelectAllFrames = Child<QAction>("MiSelectAllFrames");
+  QAction* const MiFrameProperties = Child<QAction>("MiFrameProperties");
+  QAction* const MiNewTag = Child<QAction>("MiNewTag");
+  QWidget* const TagBar = Child<QWidget>("TagBar");  // the tags' bars above the thumbnails
 
   // --- controls: About, straight on the menu bar ---
   QAction* const MenuAbout = Child<QAction>("MenuAbout");
@@ -337,6 +340,8 @@ class TEditorProbe {
   std::vector<int> SelectedFrames() const;
   // Thumbnails the frame strip has drawn since the window was made.
   int ThumbnailsDrawn() const;
+  // The bar of the tag named `name` above the strip, in the tag bar's pixels; empty for none.
+  QRect TagBarOf(const std::string& name) const;
   // The selected thumbnails dragged and dropped before frame `before` of the strip.
   void DropSelectedFramesBefore(int before);
 

@@ -42,6 +42,13 @@ class TScriptedDialogs : public TDialogs {
   // The next Frame properties answers: a duration (nothing: cancelled); the value offered last.
   std::deque<std::optional<int>> DurationChoices;
   int OfferedDuration = 0;
+  // The next tag dialogs' answers, and the tag offered last.
+  struct TTagChoice {
+    TTagAnswer Answer = TTagAnswer::Cancel;
+    TTag Tag;
+  };
+  std::deque<TTagChoice> TagChoices;
+  TTag OfferedTag;
   QString Preview;
   // The choices the image dialogs opened with, last time.
   std::optional<TImageExportChoice> OfferedImageExport;
@@ -101,6 +108,14 @@ class TScriptedDialogs : public TDialogs {
     Shown.push_back({TShown::OptionsDialog, QStringLiteral("Import image..."), {}});
     OfferedImageImport = options;
     return Choose(ImageImportChoices, options);
+  }
+  TTagAnswer AskTag(TTag& tag, bool existing, int frameCount) override {
+    Shown.push_back({TShown::OptionsDialog, existing ? QStringLiteral("Tag") : QStringLiteral("New tag"),
+                     QString::number(frameCount)});
+    OfferedTag = tag;
+    const TTagChoice choice = Next(TagChoices, TTagChoice{});
+    if (choice.Answer == TTagAnswer::Ok) tag = choice.Tag;
+    return choice.Answer;
   }
   bool AskFrameDuration(int frames, int& milliseconds) override {
     Shown.push_back({TShown::OptionsDialog, QStringLiteral("Frame properties"), QString::number(frames)});

@@ -193,6 +193,7 @@ const TCommandRow Rows[] = {
          THandler::MiSelectAllFramesClick),
     Item(TMenuId::Frame, "MiFrameProperties", "Frame pr&operties...", NoKey, 0, TWhen::Always,
          THandler::MiFramePropertiesClick),
+    Item(TMenuId::Frame, "MiNewTag", "New &tag...", NoKey, 0, TWhen::Always, THandler::MiNewTagClick),
     Separator(TMenuId::Frame, "N12"),
     KeysItem(TMenuId::Frame, "MiPrevFrame", "Pre&vious frame", Qt::Key_PageUp, Alt(Qt::Key_Left), TWhen::FrameBefore,
              THandler::MiPrevFrameClick),

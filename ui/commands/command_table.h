@@ -49,6 +49,7 @@ enum class THandler {
   MiLastFrameClick,
   MiSelectAllFramesClick,
   MiFramePropertiesClick,
+  MiNewTagClick,
   MiViewClick,
   MiViewFitClick,
   MiOnionSkinClick,

@@ -129,6 +129,10 @@ bool TQtDialogs::AskImageExportOptions(TImageExportChoice& choice, const TImageP
 
 bool TQtDialogs::AskImageImportOptions(TPngImportOptions& options) { return RunImageImportDialog(FParent, options); }
 
+TDialogs::TTagAnswer TQtDialogs::AskTag(TTag& tag, bool existing, int frameCount) {
+  return RunTagDialog(FParent, tag, existing, frameCount);
+}
+
 bool TQtDialogs::AskFrameDuration(int frames, int& milliseconds) {
   bool ok = false;
   const QString label = frames == 1 ? QStringLiteral("Duration of the frame, in milliseconds:")

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "document/animation.h"
 #include "files/export_choices.h"
 
 class QFileDialog;
@@ -75,6 +76,10 @@ class TDialogs {
   // Frame properties: the duration of `frames` frames in milliseconds (1 .. 65535), edited in
   // place; false when cancelled.
   virtual bool AskFrameDuration(int frames, int& milliseconds) = 0;
+  // A tag's name, frames (within 0 .. frameCount-1) and direction, edited in place. An existing
+  // tag's dialog also offers to remove it. What the user chose; Cancel changes nothing.
+  enum class TTagAnswer { Cancel, Ok, Remove };
+  virtual TTagAnswer AskTag(TTag& tag, bool existing, int frameCount) = 0;
 };
 
 // "desc (*.a;*.b)|*.a;*.b|..." as Qt's name filters "desc (*.a *.b);;...".
@@ -103,6 +108,7 @@ class TQtDialogs : public TDialogs {
   bool AskImageExportOptions(TImageExportChoice& choice, const TImagePreviewFunction& preview) override;
   bool AskImageImportOptions(TPngImportOptions& options) override;
   bool AskFrameDuration(int frames, int& milliseconds) override;
+  TTagAnswer AskTag(TTag& tag, bool existing, int frameCount) override;
 
  private:
   QString RunFileDialog(bool save, const TFileDialogSetup& setup);

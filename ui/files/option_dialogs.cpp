@@ -447,3 +447,43 @@ bool RunImageImportDialog(QWidget* parent, TPngImportOptions& options) {
   options.DarkInk = dark->isChecked();
   return true;
 }
+
+TDialogs::TTagAnswer RunTagDialog(QWidget* parent, TTag& tag, bool existing, int frameCount) {
+  QDialog dialog(parent);
+  dialog.setObjectName("TagDialog");
+  dialog.setWindowTitle(existing ? QStringLiteral("Tag") : QStringLiteral("New tag"));
+  auto* form = new QFormLayout(&dialog);
+  auto* name = new QLineEdit(QString::fromStdString(tag.Name));
+  name->setObjectName("EditTagName");
+  name->setMaxLength(MaxTagName);
+  name->setToolTip(QStringLiteral("1 to 32 letters, digits or _, not starting with a digit; unique in the project"));
+  auto* first = Named(Spin(1, frameCount, tag.First + 1), "SpinEditTagFirst");
+  auto* last = Named(Spin(1, frameCount, tag.Last + 1), "SpinEditTagLast");
+  auto* direction = new QComboBox;
+  direction->setObjectName("CbTagDirection");
+  direction->addItems({QStringLiteral("Forward"), QStringLiteral("Reverse"), QStringLiteral("Ping-pong")});
+  direction->setCurrentIndex(int(tag.Direction));
+  form->addRow(QStringLiteral("Name:"), name);
+  form->addRow(QStringLiteral("First frame:"), first);
+  form->addRow(QStringLiteral("Last frame:"), last);
+  form->addRow(QStringLiteral("Direction:"), direction);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  bool remove = false;
+  if (existing) {
+    QPushButton* removeButton = buttons->addButton(QStringLiteral("&Remove"), QDialogButtonBox::DestructiveRole);
+    QObject::connect(removeButton, &QPushButton::clicked, &dialog, [&] {
+      remove = true;
+      dialog.accept();
+    });
+  }
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  form->addRow(buttons);
+  if (dialog.exec() != QDialog::Accepted) return TDialogs::TTagAnswer::Cancel;
+  if (remove) return TDialogs::TTagAnswer::Remove;
+  tag.Name = name->text().toStdString();
+  tag.First = std::min(first->value(), last->value()) - 1;
+  tag.Last = std::max(first->value(), last->value()) - 1;
+  tag.Direction = TTagDirection(std::max(0, direction->currentIndex()));
+  return TDialogs::TTagAnswer::Ok;
+}

@@ -19,6 +19,8 @@ bool RunSourceOptionsDialog(QWidget* parent, TSourceOptions& options,
 // beside each colour's hex text.
 bool RunImageExportDialog(QWidget* parent, TImageExportChoice& choice, const TImagePreviewFunction& preview);
 bool RunImageImportDialog(QWidget* parent, TPngImportOptions& options);
+// A tag: name, first and last frame (shown 1-based), direction; "Remove" for an existing one.
+TDialogs::TTagAnswer RunTagDialog(QWidget* parent, TTag& tag, bool existing, int frameCount);
 
 // The preview of Export image for the document as it is now: the first file the choice writes,
 // made by the image export itself from the first frames only (at most ImagePreviewFrames) and

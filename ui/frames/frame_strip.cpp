@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <functional>
 
 #include "commands/commands.h"
@@ -15,6 +16,7 @@
 #include "history/document_change.h"
 #include "files/dialogs.h"
 #include "history/animation_step.h"
+#include "frames/tag_bar.h"
 #include "history/frame_order_step.h"
 #include "preview/preview_dock.h"
 #include "session/editor_session.h"
@@ -80,8 +82,18 @@ TFrameStrip::TFrameStrip(TEditorSession& session, TDialogs& dialogs, TCommands& 
   FrameStrip->setContextMenuPolicy(Qt::ActionsContextMenu);
   FrameStrip->addActions(commands.Menu(TMenuId::Frame)->actions());
 
+  // The tags' bars above the thumbnails.
+  auto* strip = new QWidget;
+  auto* column = new QVBoxLayout(strip);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  FTagBar = new TTagBar(session, FrameStrip);
+  column->addWidget(FTagBar);
+  column->addWidget(FrameStrip);
+  connect(FTagBar, &TTagBar::TagClicked, this, &TFrameStrip::EditTag);
+  connect(FrameStrip->horizontalScrollBar(), &QScrollBar::valueChanged, FTagBar, &TTagBar::Refresh);
   DockFrames->setObjectName("DockFrames");
-  DockFrames->setWidget(FrameStrip);
+  DockFrames->setWidget(strip);
   DockFrames->setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
   window->addDockWidget(Qt::BottomDockWidgetArea, DockFrames);
 
@@ -96,6 +108,7 @@ TFrameStrip::TFrameStrip(TEditorSession& session, TDialogs& dialogs, TCommands& 
   view->insertAction(before, frames);
   commands.Bind(THandler::MiSelectAllFramesClick, [this](QObject* sender) { MiSelectAllFramesClick(sender); });
   commands.Bind(THandler::MiFramePropertiesClick, [this](QObject* sender) { MiFramePropertiesClick(sender); });
+  commands.Bind(THandler::MiNewTagClick, [this](QObject* sender) { MiNewTagClick(sender); });
   connect(FrameStrip, &QListView::doubleClicked, this, [this] { MiFramePropertiesClick(nullptr); });
 
   connect(&session, &TEditorSession::DocumentChanged, this, &TFrameStrip::DocumentChanged);
@@ -121,6 +134,47 @@ void TFrameStrip::MiFramePropertiesClick(QObject*) {
   FSession.Execute(MakeDurationStep(document.Animation, frames, milliseconds));
 }
 
+void TFrameStrip::MiNewTagClick(QObject*) {
+  const TAnimation& animation = FSession.Document().Animation;
+  const std::vector<int>& frames = FSession.SelectedFrames();
+  TTag tag;
+  for (int n = 1; tag.Name.empty(); ++n)
+    if (FindTag(animation.Tags, "tag" + std::to_string(n)) == nullptr) tag.Name = "tag" + std::to_string(n);
+  tag.First = frames.front();
+  tag.Last = frames.back();
+  if (FDialogs.AskTag(tag, false, FSession.Settings().FrameCount) != TDialogs::TTagAnswer::Ok) return;
+  TAnimationEdit edit = MakeAddTagStep(animation, tag);
+  if (edit.Check != TTagCheck::Ok) {
+    FDialogs.ShowError(QString::fromUtf8(TagCheckText(edit.Check)), QStringLiteral("New tag"));
+    return;
+  }
+  FSession.Execute(std::move(edit.Step));
+}
+
+void TFrameStrip::EditTag(const QString& name) {
+  const TAnimation& animation = FSession.Document().Animation;
+  const std::string old = name.toStdString();
+  const TTag* found = FindTag(animation.Tags, old);
+  if (found == nullptr) return;
+  TTag tag = *found;
+  switch (FDialogs.AskTag(tag, true, FSession.Settings().FrameCount)) {
+    case TDialogs::TTagAnswer::Cancel:
+      return;
+    case TDialogs::TTagAnswer::Remove:
+      FSession.Execute(MakeRemoveTagStep(animation, old));
+      return;
+    case TDialogs::TTagAnswer::Ok: {
+      TAnimationEdit edit = MakeChangeTagStep(animation, old, tag);
+      if (edit.Check != TTagCheck::Ok) {
+        FDialogs.ShowError(QString::fromUtf8(TagCheckText(edit.Check)), QStringLiteral("Tag"));
+        return;
+      }
+      FSession.Execute(std::move(edit.Step));
+      return;
+    }
+  }
+}
+
 void TFrameStrip::MoveSelectedFramesBefore(int before) {
   const std::vector<int> moved = FSession.SelectedFrames();
   const int count = FSession.Settings().FrameCount;
@@ -139,6 +193,7 @@ void TFrameStrip::DocumentChanged(const TDocumentChange& change) {
   FShowing = true;
   FModel->DocumentChanged(change);
   FShowing = false;
+  if (change.Animation || change.Settings) FTagBar->Refresh();
   if (change.CurrentFrame || change.Settings) ShowSelection();
 }
 

@@ -16,6 +16,7 @@ class TDialogs;
 class TEditorSession;
 class TFrameStripModel;
 class TPreviewDock;
+class TTagBar;
 struct TDocumentChange;
 
 class TFrameStrip : public QObject {
@@ -31,6 +32,10 @@ class TFrameStrip : public QObject {
   // Frame properties (and a double-click on a thumbnail): the duration of every selected frame,
   // asked once (offering the current frame's), set as one step.
   void MiFramePropertiesClick(QObject* Sender);
+  // Frame > New tag...: a tag over the selected frames, named and directed in a dialog.
+  void MiNewTagClick(QObject* Sender);
+  // A click on a tag's bar: the tag changed or removed in a dialog.
+  void EditTag(const QString& name);
   // The selected frames, dragged, dropped before frame `before` (the frame count: at the end):
   // they move there in their order as one step, and stay selected.
   void MoveSelectedFramesBefore(int before);
@@ -48,6 +53,7 @@ class TFrameStrip : public QObject {
   TDialogs& FDialogs;
   QDockWidget* DockFrames;
   QListView* FrameStrip;
+  TTagBar* FTagBar;
   TFrameStripModel* FModel;
   bool FShowing = false;  // the view is being set from the session: its signals are not the user's
 };

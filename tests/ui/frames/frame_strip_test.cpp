@@ -33,6 +33,7 @@ class TFrameStripTest : public QObject {
   void deleteAndDuplicateEverySelectedFrame();
   void copyAndPasteSeveralFrames();
   void durationsSetForTheSelectedFramesAndSaved();
+  void tagsFromTheSelectedFramesShownAndEdited();
 
  private:
   std::unique_ptr<TEditorProbe> FEditor;
@@ -331,6 +332,69 @@ void TFrameStripTest::durationsSetForTheSelectedFramesAndSaved() {
   e.MiOpen->trigger();
   QCOMPARE(e.Document().Animation.Durations[3], 40);
   QCOMPARE(e.Document().Animation.Durations[4], 100);
+  QCOMPARE(d.Unexpected, 0);
+}
+
+// Frame > New tag over the selected frames; its bar spans their thumbnails; a click on the bar
+// changes or removes it; a name taken already is refused with a message; each one step; the
+// project file keeps the tags; deleting a tag's frames shrinks it.
+void TFrameStripTest::tagsFromTheSelectedFramesShownAndEdited() {
+  FEditor.reset();
+  TScriptedEditor f;
+  TEditorProbe& e = *f;
+  TScriptedDialogs& d = *f.Dialogs;
+  e.SetUpDocument([](TSpriteDocument& doc) { doc.Settings.FrameCount = 6; });
+  e.Window().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&e.Window()));
+  const auto click = [&](int row, Qt::KeyboardModifiers keys = {}) {
+    QTest::mouseClick(e.FrameStrip->viewport(), Qt::LeftButton, keys,
+                      e.FrameStrip->visualRect(e.FrameStrip->model()->index(row, 0)).center());
+  };
+  click(1);
+  click(3, Qt::ShiftModifier);
+  d.TagChoices = {{TDialogs::TTagAnswer::Ok, TTag{"walk", 1, 3, TTagDirection::PingPong}}};
+  e.MiNewTag->trigger();
+  QCOMPARE(d.OfferedTag, (TTag{"tag1", 1, 3, TTagDirection::Forward}));
+  QCOMPARE(e.Document().Animation.Tags, std::vector<TTag>({TTag{"walk", 1, 3, TTagDirection::PingPong}}));
+  QCOMPARE(QString::fromStdString(e.History().UndoText()), QStringLiteral("Add tag"));
+  // The bar lies over the thumbnails of frames 2 to 4.
+  QCoreApplication::processEvents();
+  const QRect bar = e.TagBarOf("walk");
+  const auto thumbnailX = [&](int row) {
+    const QRect r = e.FrameStrip->visualRect(e.FrameStrip->model()->index(row, 0));
+    return e.TagBar->mapFromGlobal(e.FrameStrip->viewport()->mapToGlobal(r.topLeft())).x();
+  };
+  QCOMPARE(bar.left(), thumbnailX(1));
+  QVERIFY(bar.right() > thumbnailX(3) && bar.right() < thumbnailX(4));
+  // A second tag may not take the name.
+  d.TagChoices = {{TDialogs::TTagAnswer::Ok, TTag{"walk", 0, 0, TTagDirection::Forward}}};
+  e.MiNewTag->trigger();
+  QCOMPARE(e.Document().Animation.Tags.size(), std::size_t(1));
+  QCOMPARE(d.Shown.back().Kind, TShown::Error);
+  // A click on the bar: renamed and reversed, then removed.
+  d.TagChoices = {{TDialogs::TTagAnswer::Ok, TTag{"run", 1, 4, TTagDirection::Reverse}}};
+  QTest::mouseClick(e.TagBar, Qt::LeftButton, {}, bar.center());
+  QCOMPARE(d.OfferedTag.Name, std::string("walk"));
+  QCOMPARE(e.Document().Animation.Tags, std::vector<TTag>({TTag{"run", 1, 4, TTagDirection::Reverse}}));
+  QTemporaryDir dir;
+  d.Paths = {dir.filePath("tags.sprite")};
+  e.MiSaveAs->trigger();
+  d.TagChoices = {{TDialogs::TTagAnswer::Remove, {}}};
+  QTest::mouseClick(e.TagBar, Qt::LeftButton, {}, e.TagBarOf("run").center());
+  QVERIFY(e.Document().Animation.Tags.empty());
+  QVERIFY(e.TagBarOf("run").isEmpty());
+  e.MiUndo->trigger();
+  QCOMPARE(e.Document().Animation.Tags.size(), std::size_t(1));
+  // Frames 2 and 3 deleted: the tag keeps its other pictures, now frames 2 to 3.
+  click(1);
+  click(2, Qt::ShiftModifier);
+  e.MiDeleteFrame->trigger();
+  QCOMPARE(e.Document().Animation.Tags, std::vector<TTag>({TTag{"run", 1, 2, TTagDirection::Reverse}}));
+  // The saved file kept the tag as it was then.
+  d.Answers = {true};
+  d.Paths = {dir.filePath("tags.sprite")};
+  e.MiOpen->trigger();
+  QCOMPARE(e.Document().Animation.Tags, std::vector<TTag>({TTag{"run", 1, 4, TTagDirection::Reverse}}));
   QCOMPARE(d.Unexpected, 0);
 }
 

@@ -131,6 +131,7 @@ const TRow Rows[] = {
     {"MenuFrame", "MiPasteFrame", "&Paste frame", 49238, 0, kItem},
     {"MenuFrame", "MiSelectAllFrames", "Select &all frames", 49217, 0, kItem},
     {"MenuFrame", "MiFrameProperties", "Frame pr&operties...", 0, 0, kItem},
+    {"MenuFrame", "MiNewTag", "New &tag...", 0, 0, kItem},
     {"MenuFrame", "N12", "", 0, 0, kSeparator},
     {"MenuFrame", "MiPrevFrame", "Pre&vious frame", 33, 0, kItem},
     {"MenuFrame", "MiNextFrame", "&Next frame", 34, 0, kItem},
