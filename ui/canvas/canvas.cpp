@@ -212,35 +212,49 @@ void PatchOnionLine(const TCanvasView& view, const QRect& area, std::optional<TP
   }
 }
 
-// The floating pixels of one plane, read a row at a time; none for a plane they do not take.
-std::optional<TPlaneRows> FloatingRows(const TCanvasView& view, bool mask) {
+// The floating pixels of one plane that lie in a pane's columns first .. last, read a row at a
+// time; Rows is empty when none of them does. Taken is false for a plane they do not take.
+struct TFloatingRows {
+  bool Taken = false;
+  int First = 0;  // the floating rectangle's column that is Rows' index 0
+  std::optional<TPlaneRows> Rows;
+};
+
+TFloatingRows FloatingRows(const TCanvasView& view, bool mask, int first, int last) {
   const TFloating& f = *view.Floating;
-  if (mask ? !TakesMask(f.Planes) : !TakesSprite(f.Planes)) return std::nullopt;
+  TFloatingRows rows;
+  rows.Taken = mask ? TakesMask(f.Planes) : TakesSprite(f.Planes);
   const std::vector<std::uint8_t>& pixels = mask && f.Planes == TRegionPlanes::Both ? f.Pixels.MaskPixels : f.Pixels.Pixels;
-  if (f.Pixels.Width < 1 || f.Pixels.Height < 1 ||
+  if (!rows.Taken || f.Pixels.Width < 1 || f.Pixels.Height < 1 ||
       pixels.size() != std::size_t(f.Pixels.Width) * std::size_t(f.Pixels.Height))
-    return std::nullopt;
-  return TPlaneRows(pixels.data(), f.Pixels.Height, 0, f.Pixels.Width - 1);
+    return rows;
+  rows.First = std::max(0, first - f.X);
+  const int lastColumn = std::min(f.Pixels.Width - 1, last - f.X);
+  if (rows.First <= lastColumn) rows.Rows.emplace(pixels.data(), f.Pixels.Height, rows.First, lastColumn);
+  return rows;
 }
 
 // Cells first .. first+count-1 of a row of plane `mask` as they show while pixels float: the
 // hole, then the floating pixels, over the frame's own row. A row the floating pixels cover
 // whole is theirs alone: the frame's row is not read at all.
-const std::uint8_t* FloatingRow(const TCanvasView& view, bool mask, std::optional<TPlaneRows>& floating, int cellRow,
-                                int first, int count, TPlaneRows& frame, std::vector<std::uint8_t>& patched) {
-  if (!floating) return frame.Row(cellRow);
+const std::uint8_t* FloatingRow(const TCanvasView& view, bool mask, TFloatingRows& floating, int cellRow, int first,
+                                int count, TPlaneRows& frame, std::vector<std::uint8_t>& patched) {
+  if (!floating.Taken) return frame.Row(cellRow);
   const TFloating& f = *view.Floating;
   const TCellRect span{first, cellRow, count, 1};
   const TCellRect hole = f.From.Intersected(span);
-  const TCellRect shown = f.Cells().Intersected(span).Intersected({0, 0, view.Width, view.Height});
-  if (shown.X == first && shown.Width == count) return floating->Row(cellRow - f.Y) + (first - f.X);
+  const TCellRect shown = floating.Rows ? f.Cells().Intersected(span).Intersected({0, 0, view.Width, view.Height})
+                                        : TCellRect{};
+  const int column = f.X + floating.First;  // the pane column of the floating rows' index 0
+  if (!shown.Empty() && shown.X == first && shown.Width == count)
+    return floating.Rows->Row(cellRow - f.Y) + (first - column);
   const std::uint8_t* cells = frame.Row(cellRow);
   if (hole.Empty() && shown.Empty()) return cells;
   patched.assign(cells, cells + count);
   if (!hole.Empty()) std::fill_n(patched.begin() + (hole.X - first), hole.Width, HoleValue(mask));
   if (!shown.Empty()) {
-    const std::uint8_t* row = floating->Row(cellRow - f.Y);
-    std::copy_n(row + (shown.X - f.X), shown.Width, patched.begin() + (shown.X - first));
+    const std::uint8_t* row = floating.Rows->Row(cellRow - f.Y);
+    std::copy_n(row + (shown.X - column), shown.Width, patched.begin() + (shown.X - first));
   }
   return patched.data();
 }
@@ -264,9 +278,10 @@ void RenderCells(const TCanvasView& view, const QRect& area, const TRowWriter& r
       onion[p].emplace(view.Store->Plane(view.Frame - 1, p == 1), panes[p]->First, panes[p]->Last);
   std::vector<QRgb> scratch;
   std::vector<std::uint8_t> patched[2];
-  std::optional<TPlaneRows> floating[2];
+  TFloatingRows floating[2];
   if (view.Floating != nullptr)
-    for (int p = 0; p < 2; ++p) floating[p] = FloatingRows(view, p == 1);
+    for (int p = 0; p < 2; ++p)
+      if (panes[p]) floating[p] = FloatingRows(view, p == 1, panes[p]->First, panes[p]->Last);
   const TCellWriter cellWriter(view);
   for (int y = area.top(); y <= area.bottom(); ++y) {
     const int cellRow = FloorDiv(y, z);

@@ -350,6 +350,12 @@ void TCanvasRenderTest::floatingPixelsShowAsPutDown() {
           QVERIFY2(image.pixel(cell.topLeft()) == expected && image.pixel(cell.bottomRight()) == expected,
                    qPrintable(QString("round %1, %2 cell %3, %4").arg(round).arg(mask).arg(x).arg(y)));
         }
+    // Any part of the canvas renders as that part of the whole.
+    const QSize size = CanvasSize(view);
+    const QRect part(int(rng() % size.width()), int(rng() % size.height()), 1 + int(rng() % size.width()),
+                     1 + int(rng() % size.height()));
+    const QRect cut = part.intersected(QRect(QPoint(0, 0), size));
+    QCOMPARE(RenderCanvas(view, cut), image.copy(cut));
   }
 }
 
