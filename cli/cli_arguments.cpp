@@ -153,7 +153,8 @@ TParsedArguments ParseArguments(int argc, const char* const* argv) {
       ->check(CLI::IsMember({"raw", "xa", "ca65", "acme", "64tass", "dasm", "pasmo", "z80asm", "c", "basic", "png",
                              "gif"}));
   AddFormatOptions(*exp, c, true);
-  exp->add_option("--frames", r.Frames, "frames A-B (1-based, inclusive) or a single frame A");
+  CLI::Option* frames = exp->add_option("--frames", r.Frames, "frames A-B (1-based, inclusive) or a single frame A");
+  exp->add_option("--tag", r.Tag, "the frames of the project's tag NAME (as --frames first-last)")->excludes(frames);
   auto& source = r.Export.Source;
   source.Label.clear();
   exp->add_option("--label", source.Label, "source label (default: from the output's file name)");

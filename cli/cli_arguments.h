@@ -18,6 +18,7 @@ struct TCliRequest {
   bool Json = false;           // info
   std::string FormatName;      // export; empty: from the output's extension
   std::string Frames;          // export; empty: all frames
+  std::string Tag;             // export: the frames of the project's tag of this name; empty: none
   TSettingsOverrides Overrides;
   TExportOptions Export;
   TPngImportOptions ImageIn;   // a PNG input of export or import

@@ -81,6 +81,14 @@ std::string DefaultLabel(const TCliRequest& r) {
   return "sprite";
 }
 
+// What a missing tag's message says the project has.
+std::string TagNames(const TAnimation& animation) {
+  if (animation.Tags.empty()) return "the project has no tags";
+  std::string names = "the project's tags are";
+  for (std::size_t i = 0; i < animation.Tags.size(); ++i) names += (i == 0 ? " " : ", ") + animation.Tags[i].Name;
+  return names;
+}
+
 TCommandResult RunExport(const TCliRequest& r) {
   const std::optional<TOutputFormat> format =
       r.FormatName.empty() ? OutputFormatByExtension(r.Output) : OutputFormatByName(r.FormatName);
@@ -105,6 +113,11 @@ TCommandResult RunExport(const TCliRequest& r) {
   }
   if (!read.Ok) return Refused(r.Input, read.Error);
   if (std::string error = ApplySize(document->Settings, r.Overrides); !error.empty()) return Usage(error);
+  if (!r.Tag.empty()) {
+    const TTag* tag = FindTag(document->Animation.Tags, r.Tag);
+    if (tag == nullptr) return Usage("--tag " + r.Tag + ": " + TagNames(document->Animation));
+    range = TFrameRange{tag->First + 1, tag->Last + 1};
+  }
   if (range)
     if (std::string error = KeepFrames(*document, *range); !error.empty()) return Usage(error);
 

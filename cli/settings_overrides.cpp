@@ -61,9 +61,12 @@ std::string KeepFrames(TSpriteDocument& document, const TFrameRange& range) {
     return "--frames " + std::to_string(range.First) + "-" + std::to_string(range.Last) +
            ": the document has frames 1 .. " + std::to_string(s.FrameCount);
   const int count = range.Last - range.First + 1;
-  // Frame i takes frame First - 1 + i; the source never lies before the destination.
-  for (int i = 0; i < count && range.First > 1; ++i)
+  // Frame i takes frame First - 1 + i, with its duration; the source never lies before the
+  // destination.
+  for (int i = 0; i < count && range.First > 1; ++i) {
     for (bool mask : {false, true}) document.Store.Plane(i, mask) = document.Store.Plane(range.First - 1 + i, mask);
+    document.Animation.Durations[std::size_t(i)] = document.Animation.Durations[std::size_t(range.First - 1 + i)];
+  }
   s.FrameCount = count;
   s.CurrentFrame = 0;
   return {};

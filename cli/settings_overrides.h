@@ -32,6 +32,6 @@ struct TFrameRange {
 };
 std::optional<TFrameRange> ParseFrameRange(const std::string& text);
 
-// Keeps frames range.First .. range.Last as frames 1 .. n of the document. Empty on success,
-// else the usage error for a range outside the document's frames.
+// Keeps frames range.First .. range.Last (with their durations) as frames 1 .. n of the
+// document. Empty on success, else the usage error for a range outside the document's frames.
 std::string KeepFrames(TSpriteDocument& document, const TFrameRange& range);

@@ -375,3 +375,28 @@ TEST_F(CliExport, StandardInputAndOutput) {
 }
 
 }  // namespace
+
+// --tag NAME exports the tag's frames as --frames first-last does; a range carries the frames'
+// durations to the GIF; a name the project lacks is a usage error that names the tags it has.
+TEST_F(CliExport, TagExportsItsFramesWithTheirDurations) {
+  Document->Animation.Tags = {TTag{"walk", 1, 2, TTagDirection::PingPong}, TTag{"idle", 0, 0, TTagDirection::Forward}};
+  Document->Animation.Durations[1] = 40;
+  Document->Animation.Durations[2] = 250;
+  Project = SaveProject(*Document);
+  EXPECT_EQ(Export({"--tag", "walk"}), Export({"--frames", "2-3"}));
+  EXPECT_EQ(Export({"--tag", "idle"}), Export({"--frames", "1"}));
+  // The GIF of frames 2-3 shows them for 40 and 250 ms: 4 and 25 hundredths.
+  const std::vector<std::uint8_t> gif = Export({"--tag", "walk"}, "walk.gif");
+  std::vector<int> delays;
+  for (std::size_t i = 0; i + 5 < gif.size(); ++i)
+    if (gif[i] == 0x21 && gif[i + 1] == 0xF9 && gif[i + 2] == 4) delays.push_back(gif[i + 4] | gif[i + 5] << 8);
+  EXPECT_EQ(delays, std::vector<int>({4, 25}));
+  for (const std::vector<std::string>& extra :
+       {std::vector<std::string>{"--tag", "run"}, std::vector<std::string>{"--tag", "walk", "--frames", "1"}}) {
+    std::vector<std::string> args{"export", Project, "-o", Path("out.bin")};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const TProcessRun run = RunSprite(args);
+    EXPECT_EQ(run.Status, 2) << run.Err;
+    if (extra.size() == 2) EXPECT_NE(run.Err.find("walk, idle"), std::string::npos) << run.Err;
+  }
+}
