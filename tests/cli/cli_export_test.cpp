@@ -397,6 +397,8 @@ TEST_F(CliExport, TagExportsItsFramesWithTheirDurations) {
     args.insert(args.end(), extra.begin(), extra.end());
     const TProcessRun run = RunSprite(args);
     EXPECT_EQ(run.Status, 2) << run.Err;
-    if (extra.size() == 2) EXPECT_NE(run.Err.find("walk, idle"), std::string::npos) << run.Err;
+    if (extra.size() == 2) {
+      EXPECT_NE(run.Err.find("walk, idle"), std::string::npos) << run.Err;
+    }
   }
 }
