@@ -68,11 +68,6 @@ void ChangeSelection(TEditorSession& session, std::string text, TRegionPlanes pl
                   after);
 }
 
-// The pixels of each plane a floating rectangle takes, replaced by `change` of them.
-void ChangeEachPlane(TFloating& floating, const std::function<TClip(const TClip&)>& change) {
-  floating.Pixels = change(floating.Pixels);
-}
-
 void CopyRegion(TEditorSession& session, TDialogs& dialogs, bool mask, bool toCopyBuffer) {
   const TSpriteDocument& document = session.Document();
   const TDocumentSettings& s = document.Settings;
@@ -140,13 +135,12 @@ bool RunOnSelection(TEditorSession& session, TDialogs& dialogs, const TCommandRo
     case TEditOperation::Merge: {
       const TClip merged = ClipFor(*session.PlaneClip(), *selected);
       ChangeSelection(session, StepText(row), planes,
-                      [&](TFloating& f) { ChangeEachPlane(f, [&](const TClip& c) { return Merged(c, merged); }); });
+                      [&](TFloating& f) { f.Pixels = Merged(f.Pixels, merged); });
       return true;
     }
     case TEditOperation::Clear:
-      ChangeSelection(session, StepText(row), planes, [](TFloating& f) {
-        ChangeEachPlane(f, [](const TClip& c) { return ClearClip(c.Width, c.Height); });
-      });
+      ChangeSelection(session, StepText(row), planes,
+                      [](TFloating& f) { f.Pixels = ClearClip(f.Pixels.Width, f.Pixels.Height); });
       return true;
     case TEditOperation::Invert:
       ChangeSelection(session, StepText(row), planes, [](TFloating& f) { f.Pixels = InvertClip(f.Pixels); });
